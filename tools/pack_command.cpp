@@ -3,15 +3,15 @@
 #include <system_error>
 #include <variant>
 
+#include "author/compile_text.h"
+#include "author/diagnostic_text.h"
+#include "author/encoding_diagnostics.h"
+#include "author/exit_status.h"
+#include "author/source_text.h"
+#include "author_files.h"
 #include "check/finding.h"
 #include "check/source_names.h"
-#include "check/text_checker.h"
-#include "check_cli/compile_text.h"
-#include "check_cli/diagnostic_text.h"
-#include "check_cli/encoding_diagnostics.h"
-#include "check_cli/source_text.h"
 #include "compile_command.h"
-#include "file_moves.h"
 #include "model/code_page_1252.h"
 #include "model/file_fault.h"
 #include "output_path.h"
@@ -55,23 +55,6 @@ FileResult<ReadText> read_text(const std::optional<std::filesystem::path>& file,
   return author::read_author_text(bytes.value(), encoding);
 }
 
-// The author's file whose copy in the compile's own working folder could not be looked up,
-// opened, read or deleted there, when that is the compile's read fault; null otherwise. Such a
-// fault is this machine's, not the scenario's: the pack, wherever it runs, writes and reads its
-// own copies. Only a train file the author does not have is met missing by the pack as well.
-const std::filesystem::path* working_copy_fault(const CompileRequest& compile,
-                                                const CompileResult& result) {
-  const RecordedFailure& failure = result.failure;
-  if (failure.error_code != FailureCode::read_fault || !failure.detail.names_file ||
-      failure.source == TextFile::none) {
-    return nullptr;
-  }
-  const std::filesystem::path& author =
-      failure.source == TextFile::route ? compile.route : compile.train;
-  std::error_code error;
-  return std::filesystem::exists(author, error) ? &author : nullptr;
-}
-
 // What the check of the scenario found: the compile's status and what it says of the failure,
 // the warnings and notes, and why the pack would skip a whole text file, when it would.
 struct Checked {
@@ -80,6 +63,8 @@ struct Checked {
   std::vector<check::Diagnostic> findings;
   std::optional<std::string> skipped;
   bool refused = false;  // a file could not be converted: there is nothing to pack
+  std::optional<author::SourceText> route_text;  // the texts checked, to quote
+  std::optional<author::SourceText> train_text;
 };
 
 // A file the pack skips whole leaves the scenario without its data, though the compile records
@@ -99,46 +84,42 @@ std::optional<std::string> whole_file_skipped(const std::vector<check::Diagnosti
 // The warnings and notes as `scenario check` shows them, quoting the author's route and train
 // text (nothing quoted of a file that is not there).
 std::string shown_findings(const Checked& checked, const PackRequest& request,
-                           const std::optional<SourceText>& route,
-                           const std::optional<SourceText>& train) {
+                           const std::optional<author::SourceText>& route,
+                           const std::optional<author::SourceText>& train) {
   if (request.quiet || checked.findings.empty()) return {};
-  const ShownFiles files{path_text(request.route), path_text(request.train),
-                         route ? &*route : nullptr, train ? &*train : nullptr};
-  return human_text(checked.findings, files, request.color);
+  const author::ShownFiles files{path_text(request.route), path_text(request.train),
+                                 route ? &*route : nullptr, train ? &*train : nullptr};
+  return author::human_text(checked.findings, files, request.color);
 }
 
 // Compiles the scenario as the build-time check does, watched as `scenario check` watches it;
-// its binary files stay in the compile's own working folder and go with it. A fault of the
-// compile's own copies is a file fault, never a failure the pack would record.
+// its binary files are not kept.
 Checked check_scenario(const PackRequest& request, const PackIdentity& identity) {
-  CompileRequest compile;
-  compile.route = request.route;
-  compile.train = request.train;
-  compile.line_name = identity.line_name;
-  compile.train_number = identity.train_number;
-  compile.deliver = false;
-  compile.encoding = request.encoding;
-  ScenarioState state;
-  check::TextChecker checker(state);
-  compile.observer = &checker;
-  const CompileResult result = compile_scenario(compile, state);
   Checked checked;
-  if (const std::filesystem::path* author = working_copy_fault(compile, result)) {
+  auto read =
+      read_compile_input(request.route, request.train, {identity.line_name, identity.train_number});
+  if (!read) {
     checked.status = kToolFileFault;
-    checked.failure = "scenario: cannot pack: " + detail_text(result.failure.detail, *author) +
-                      " (its copy in the check's working folder)\n";
+    checked.failure = "scenario: cannot go on: " + read.fault().describe() + "\n";
     return checked;
   }
-  checked.status = result.status;
+  author::CompileInput input = std::move(read).value();
+  input.encoding = request.encoding;
+  ScenarioState state;
+  const author::CompileResult result = author::compile_scenario(input, state);
+  checked.status = author::exit_status(result);
   checked.refused = result.refused.has_value();
-  checked.failure = compile_text(compile, result, request.color);
-  checked.findings = checker.findings();
+  checked.failure = author::compile_text(input, result, request.color);
+  checked.findings = result.findings;
   for (check::Diagnostic& note : check::sources_named_as_pack_texts(
-           {path_text(request.route.filename()), path_text(request.train.filename())}, &state)) {
+           {author::file_name_of(input.route.path), author::file_name_of(input.train.path)},
+           &state)) {
     checked.findings.push_back(std::move(note));
   }
-  sort_by_place(checked.findings);
+  author::sort_by_place(checked.findings);
   checked.skipped = whole_file_skipped(checked.findings, request);
+  checked.route_text = author::SourceText::of(input.route.bytes, request.encoding);
+  checked.train_text = author::SourceText::of(input.train.bytes, request.encoding);
   return checked;
 }
 
@@ -257,15 +238,13 @@ PackResult pack_scenario(const PackRequest& request) {
   // Told in this order: the warnings and notes, the failure, what is done about them.
   std::string verdict;
   if (!may_pack(checked, request, verdict)) {
-    return refused(
-        failed_status(checked),
-        shown_findings(checked, request, SourceText::read(request.route, request.encoding),
-                       SourceText::read(request.train, request.encoding)) +
-            checked.failure + verdict);
+    return refused(failed_status(checked),
+                   shown_findings(checked, request, checked.route_text, checked.train_text) +
+                       checked.failure + verdict);
   }
 
   std::string texts[5];
-  std::optional<SourceText> sources[2];
+  std::optional<author::SourceText> sources[2];
   std::string other_files;  // what is said of the notes, slowdowns and sheet files
   const std::optional<std::filesystem::path> files[5] = {
       request.route, request.train, request.notes, request.slowdowns, request.sheet};
@@ -274,13 +253,13 @@ PackResult pack_scenario(const PackRequest& request) {
     if (!read) return file_fault(read.fault());
     // The compile has told about the route and train files already, unless they changed since.
     if ((k >= 2 || std::holds_alternative<author::TextRefusal>(read.value())) && files[k]) {
-      other_files += other_file_text(*files[k], read.value());
+      other_files += author::other_file_text(path_text(*files[k]), read.value());
     }
     if (std::holds_alternative<author::TextRefusal>(read.value())) {
       return refused(kToolRecordedFailure, other_files + std::string(kNotPacked));
     }
     const auto& text = std::get<author::AuthorText>(read.value());
-    if (k < 2) sources[k] = SourceText(text);
+    if (k < 2) sources[k] = author::SourceText(text);
     texts[k] = text.text;
   }
   // Quoted from the bytes just read: a file is read for the check and for the pack, no more.

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "file_moves.h"
+#include "author_files.h"
 #include "model/file_fault.h"
 #include "model/file_names.h"
 #include "platform/file_system.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "author_text/saved_characters.h"
+#include "model/profile_switch.h"
 
 namespace scenario::tool {
 
@@ -20,15 +21,13 @@ struct ReportRequest {
   std::filesystem::path html;
   std::filesystem::path map_svg;      // empty: not written
   std::filesystem::path profile_svg;  // empty: not written
-  bool build_profile = true;
+  ProfileSwitch profile = ProfileSwitch::build;
   author::EncodingChoice encoding = author::EncodingChoice::automatic;
 };
 
-// Compiles the author's files as `scenario compile` does, in a private working folder (the
-// author's files are only read, no binary file is kept), and writes the report of the compiled
-// scenario: the page, and the pictures asked for. To tell the train file's code changes from
-// those of the placement pass, the same files are first parsed once on their own, which gives
-// the cells as they stand before the placement. A recorded failure is also written to `err` as
+// Compiles the author's files as `scenario compile` does, in memory (no binary file is kept),
+// and writes the report of the compiled scenario (author/report_data.h): the page, and the
+// pictures asked for. A recorded failure is also written to `err` as
 // `scenario compile` writes it, then one line names what was written. Returns the exit status of
 // compile_command.h: 0, 1 or 2 as the compile would (the page is written in each case), 64 without
 // writing anything when an output would be the route or the train file itself, 74 when a file could

@@ -4,12 +4,10 @@
 #include <exception>
 #include <string>
 
+#include "author/explain.h"
 #include "check_cli/check_options.h"
-#include "check_cli/compile_text.h"
-#include "check_cli/explain_command.h"
 #include "check_cli/terminal.h"
 #include "compile_command.h"
-#include "compile_report.h"
 #include "diff_command.h"
 #include "dump_command.h"
 #include "encoding_option.h"
@@ -145,7 +143,6 @@ int run_tool(int argc, const char* const* argv, std::ostream& out, std::ostream&
   app.failure_message(one_line_failure);
 
   CompileRequest request;
-  bool json = false;
   bool no_profile = false;
   CLI::App* compile = app.add_subcommand(
       "compile", "Compile a route and a train file into the simulator's binary files");
@@ -159,7 +156,7 @@ int run_tool(int argc, const char* const* argv, std::ostream& out, std::ostream&
       ->check(CLI::Validator(no_folder_separator, "NUMBER", "no folder separator"));
   add_path(compile, "--out", request.out, "Folder for the binary files")->required();
   compile->add_flag("--no-profile", no_profile, "Do not build or write the line profile");
-  compile->add_flag("--json", json, "Print one JSON object on standard output");
+  compile->add_flag("--json", request.json, "Print one JSON object on standard output");
   add_encoding_option(compile, request.encoding);
 
   CheckRequest check_request;
@@ -261,7 +258,7 @@ int run_tool(int argc, const char* const* argv, std::ostream& out, std::ostream&
       return run_check(check_request, out, err);
     }
     if (explain->parsed()) {
-      if (const auto text = explain_text(explained)) {
+      if (const auto text = author::explain_text(explained)) {
         out << *text;
         return kToolSuccess;
       }
@@ -273,7 +270,7 @@ int run_tool(int argc, const char* const* argv, std::ostream& out, std::ostream&
                                  err)) {
         return kToolUsage;
       }
-      report_request.build_profile = !report_no_profile;
+      report_request.profile = report_no_profile ? ProfileSwitch::skip : ProfileSwitch::build;
       return write_report(report_request, err);
     }
     if (dump_command->parsed()) {
@@ -303,20 +300,8 @@ int run_tool(int argc, const char* const* argv, std::ostream& out, std::ostream&
     if (!identity_in_code_page(request.line_name, request.train_number, "compile", err)) {
       return kToolUsage;
     }
-    request.build_profile = !no_profile;
-    const CompileResult result = compile_scenario(request);
-    if (json) {
-      out << json_report(request, result);
-      // The notes of converted files are not part of the object: they go where the text report
-      // would be.
-      CompileResult notes_only;
-      notes_only.converted = result.converted;
-      err << compile_text(request, notes_only, false);
-    } else {
-      err << compile_text(request, result, colour_by_default(err))
-          << written_files(request, result);
-    }
-    return result.status;
+    request.profile = no_profile ? ProfileSwitch::skip : ProfileSwitch::build;
+    return run_compile(request, out, err);
   } catch (const std::exception& fault) {
     err << "scenario: internal error: " << fault.what() << "\n";
     return kToolInternalError;

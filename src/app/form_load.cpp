@@ -97,7 +97,7 @@ int Form_Load(Platform& platform, const ScenarioPayload& payload,
     DiskFolder files(folder.value(), Flush::to_disk, Abandoned::remove);
     texts = write_scenario_texts(state, payload, files);
     if (texts) {
-      run = memorizza_percorso(state, 1, platform, files);
+      run = memorizza_percorso(state, ProfileSwitch::build, platform, files);
     } else {
       // The route and train files are only ever there to be read back and deleted by the
       // compile, which will not run now: they must not stay behind.

@@ -9,18 +9,18 @@
 
 namespace scenario {
 
-void errore(Platform& platform, std::string_view a) {
-  platform.show_error_box(" Errore n. " + std::string(a));
+void errore(ErrorBox& box, std::string_view a) {
+  box.show_error_box(" Errore n. " + std::string(a));
 }
 
-FileResult<RunOutcome> memorizza_percorso(ScenarioState& state, std::int32_t j, Platform& platform,
+FileResult<RunOutcome> memorizza_percorso(ScenarioState& state, ProfileSwitch j, ErrorBox& box,
                                           TextFolder& folder, ReadObserver* observer) {
   // Everything but the identity starts afresh, so that a state used before cannot lend this run
   // the cells, plan or mountains of an earlier one. This clears error_code and the scenario table.
   ScenarioState fresh;
   fresh.line_name = std::move(state.line_name);
   fresh.train_number = std::move(state.train_number);
-  fresh.profile_flag = j;
+  fresh.profile_flag = static_cast<std::int32_t>(j);
   state = std::move(fresh);
 
   RunOutcome outcome;
@@ -37,7 +37,7 @@ FileResult<RunOutcome> memorizza_percorso(ScenarioState& state, std::int32_t j, 
   place_code_changes(state);
 
   if (const FailureCode fatal = stamp_markers(state); fatal != FailureCode::none) {
-    errore(platform, std::to_string(code_number(fatal)));
+    errore(box, std::to_string(code_number(fatal)));
     outcome.kind = RunOutcome::Kind::stopped_by_error_box;
     outcome.fatal_error = fatal;
     return outcome;

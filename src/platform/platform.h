@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "model/error_box.h"
 #include "model/file_fault.h"
 
 namespace scenario {
@@ -12,16 +13,11 @@ namespace scenario {
 // What the run needs from the machine it runs on: the waiting window, the error box, the folder
 // that holds the program, a hold on that folder, and places to say why a run did not succeed.
 // The build picks one backend (console or Win32); tests pass a fake.
-class Platform {
+class Platform : public ErrorBox {
  public:
-  virtual ~Platform() = default;
-
   // Shows the program's only window with its caption and paints it at once. Nothing repaints it
   // afterwards: the run does its work without handing control back.
   virtual void show_waiting_window(std::string_view caption) = 0;
-
-  // Shows a modal box with the text and a single OK button; returns once it is closed.
-  virtual void show_error_box(std::string_view text) = 0;
 
   // The folder that holds the running program (not the working directory), or the fault that
   // kept the system from saying which it is: never an empty path.

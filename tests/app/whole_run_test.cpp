@@ -75,7 +75,7 @@ TEST(WholeRun, WithoutAProfileWritesOnlyTheTableAndTheCells) {
   state.train_number = "4127";
   DiskFolder files(folder.path());
   ASSERT_TRUE(write_scenario_texts(state, embedded_scenario(), files).ok());
-  const auto run = memorizza_percorso(state, 0, platform, files);
+  const auto run = memorizza_percorso(state, ProfileSwitch::skip, platform, files);
   ASSERT_TRUE(run.ok());
   EXPECT_EQ(run.value().kind, RunOutcome::Kind::files_written);
   EXPECT_EQ(state.failure.number(), 0);
@@ -93,7 +93,7 @@ TEST(WholeRun, AReusedStateKeepsNothingOfTheRunBefore) {
   state.train_number = "4127";
   DiskFolder files(folder.path());
   ASSERT_TRUE(write_scenario_texts(state, embedded_scenario(), files).ok());
-  const auto first = memorizza_percorso(state, 1, platform, files);
+  const auto first = memorizza_percorso(state, ProfileSwitch::build, platform, files);
   ASSERT_TRUE(first.ok());
   ASSERT_EQ(first.value().kind, RunOutcome::Kind::files_written);
   ASSERT_TRUE(state.cells.has_value());
@@ -101,7 +101,7 @@ TEST(WholeRun, AReusedStateKeepsNothingOfTheRunBefore) {
 
   // The text files are gone now, so the second run finds no route file: nothing is compiled,
   // and the first run's cells, plan and mountains are not taken for this one's.
-  const auto second = memorizza_percorso(state, 0, platform, files);
+  const auto second = memorizza_percorso(state, ProfileSwitch::skip, platform, files);
   ASSERT_TRUE(second.ok());
   EXPECT_EQ(second.value().kind, RunOutcome::Kind::nothing_compiled);
   EXPECT_EQ(state.failure.number(), 101);
@@ -122,7 +122,7 @@ TEST(WholeRun, ATextFileTheFailureExitCannotDeleteIsReportedAndTheRunGoesOn) {
   state.line_name = std::string(300, 'L');  // longer than any file name the system takes
   state.train_number = "1";
   DiskFolder files(folder.path());
-  const auto run = memorizza_percorso(state, 1, platform, files);
+  const auto run = memorizza_percorso(state, ProfileSwitch::build, platform, files);
   ASSERT_TRUE(run.ok());
   const RunOutcome& outcome = run.value();
   EXPECT_EQ(state.failure.number(), 25);

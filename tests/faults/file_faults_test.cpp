@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <set>
@@ -24,7 +25,6 @@ namespace fs = std::filesystem;
 
 const std::string kLine = "Vallombra Marina_Scogliera";
 const std::string kTrain = "4127";
-constexpr std::string_view WorkingFolderPrefix = "scenario-compile-run-";
 
 struct Step {
   std::string kind;  // open, write, fsync, rename, unlink, close
@@ -44,12 +44,15 @@ std::vector<Step> steps_in(const fs::path& log) {
   return steps;
 }
 
-// How many calls of each kind the steps hold; every kind must be among them, or the fault
-// library is watching nothing and the table would pass without testing anything.
-std::map<std::string, int> kinds_seen(const std::vector<Step>& steps) {
+// How many calls of each kind the steps hold; every kind `expected` must be among them, or the
+// fault library is watching nothing and the table would pass without testing anything. Only the
+// pack's own run deletes: the author's commands read their files and write whole replacements.
+std::map<std::string, int> kinds_seen(const std::vector<Step>& steps,
+                                      std::initializer_list<const char*> expected = {
+                                          "open", "write", "fsync", "rename", "unlink", "close"}) {
   std::map<std::string, int> kinds;
   for (const Step& step : steps) ++kinds[step.kind];
-  for (const char* kind : {"open", "write", "fsync", "rename", "unlink", "close"}) {
+  for (const char* kind : expected) {
     EXPECT_GT(kinds[kind], 0) << "no " << kind << " seen: the fault library watches nothing";
   }
   return kinds;
@@ -122,46 +125,6 @@ Row row_failing(const Step& step, std::size_t index) {
   row.error = kErrors[index % kErrors.size()].second;
   return row;
 }
-
-// The steps `scenario compile` and `scenario pack` take alike in the system's temporary folder
-// `temporary`: looking for abandoned working folders, holding a new one, placing the author's
-// texts there as the pack writes them, compiling them and emptying the folder again.
-struct WorkingFolderStep {
-  fs::path temporary;
-  std::string route_text;  // the names the copies have there
-  std::string train_text;
-
-  bool holds(const Step& step) const {
-    return step.path == temporary || step.path.string().starts_with(temporary.string() + "/");
-  }
-
-  // Reading back, or deleting once read, a copy placed for the run.
-  bool reads_back_a_copy(const Step& step) const {
-    const std::string name = step.path.filename().string();
-    return step.path.parent_path() != temporary && !is_temporary(step.path) &&
-           (name == route_text || name == train_text) &&
-           (step.kind == "open" || step.kind == "unlink");
-  }
-
-  // Every other step there.
-  void fill(Row& row) const {
-    const Step& step = row.step;
-    if (step.path == temporary || step.path.parent_path() == temporary ||
-        (!is_temporary(step.path) && step.kind != "rename" && step.kind != "write" &&
-         step.kind != "fsync")) {
-      // Looking for abandoned working folders, holding the new one, closing and deleting the
-      // copies, emptying the folder: a fault there changes nothing the author gets, and a folder
-      // left over goes with the next compile.
-      row.status = 0;
-      return;
-    }
-    // A file of the working folder, whose name changes from run to run.
-    row.status = 74;
-    row.message = {
-        "scenario: cannot go on: " + path_text(temporary) + "/" + std::string(WorkingFolderPrefix),
-        "/" + target_of(step.path).filename().string() + ": " + std::strerror(row.error)};
-  }
-};
 
 void expect_each_old_or_new(const fs::path& folder, const std::vector<std::string>& names,
                             const std::map<std::string, std::string>& fresh,
@@ -313,22 +276,13 @@ class CompileFaults : public ::testing::Test {
     Row row = row_failing(step, index);
     const fs::path target = target_of(step.path);
     const std::string reason = std::strerror(row.error);
-    const WorkingFolderStep working{temporary_, route_text_, train_text_};
-    if (working.holds(step)) {
-      if (working.reads_back_a_copy(step)) {
-        // The copy placed for the run cannot be read back, or will not go once read: the
-        // compile's read fault, error 25, as the pack would record it on this machine.
-        row.status = 1;
-        row.after = After::texts_read_fail;
-      } else {
-        working.fill(row);
-      }
-    } else if (step.path.parent_path() == author_ && step.kind == "open") {
+    if (step.path.parent_path() == author_ && step.kind == "open") {
       row.status = 74;
       row.message = {"scenario: cannot go on: " + path_text(step.path) + ": " + reason};
     } else if (step.path.parent_path() == author_) {
       row.status = 0;  // closing a file read whole changes nothing
-    } else if (step.kind == "rename" && target.parent_path() == out_) {
+    } else if (target.parent_path() == out_) {
+      // Each binary file is written through a temporary file beside it: the message names it.
       row.status = 74;
       row.message = {"scenario: cannot go on: " + path_text(target) + ": " + reason};
       row.untouched = target;
@@ -352,8 +306,6 @@ class CompileFaults : public ::testing::Test {
   const fs::path author_ = folder_ / "author";
   const fs::path out_ = folder_ / "out";
   const fs::path temporary_ = folder_ / "tmp";
-  const std::string route_text_ = kLine + "_linea.txt";
-  const std::string train_text_ = kLine + "_" + kTrain + "-.txt";
   const std::vector<std::string> outputs_ = {kLine + "_linea.dat", kLine + "_" + kTrain + ".sim",
                                              kLine + "_" + kTrain + ".dat"};
   std::map<std::string, std::string> fresh_;
@@ -365,7 +317,7 @@ TEST_F(CompileFaults, EveryStepOfACompileFailsCleanly) {
   const ChildEnd counted = compile(counting_env(folder_.path(), logs / "steps"));
   ASSERT_EQ(counted.status, 0) << counted.err;
   const std::vector<Step> steps = steps_in(logs / "steps");
-  kinds_seen(steps);
+  kinds_seen(steps, {"open", "write", "fsync", "rename", "close"});
   std::cout << "failing each of the " << steps.size() << " file operations of a compile\n";
 
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -387,12 +339,8 @@ TEST_F(CompileFaults, EveryStepOfACompileFailsCleanly) {
       expect_each_old_or_new(out_, outputs_, fresh_, row.untouched);
     }
     EXPECT_EQ(hidden_in_out(), std::vector<std::string>{});
-    // A working folder a fault kept from going is removed by the next compile.
-    if (!file_names(temporary_).empty()) {
-      const ChildEnd next = compile({});
-      EXPECT_EQ(next.status, 0) << next.err;
-    }
-    EXPECT_EQ(file_names(temporary_), std::vector<std::string>{}) << "working folder left";
+    // The compile works in memory: nothing goes to the temporary folder.
+    EXPECT_EQ(file_names(temporary_), std::vector<std::string>{});
   }
 }
 
@@ -449,20 +397,8 @@ class PackCommandFaults : public ::testing::Test {
   Row row_for(const Step& step, std::size_t index, const PackFor& target) const {
     Row row = row_failing(step, index);
     const std::string reason = std::strerror(row.error);
-    const WorkingFolderStep working{temporary_, route_text_, train_text_};
     const fs::path folder = step.path.parent_path();
-    if (working.holds(step)) {
-      if (working.reads_back_a_copy(step)) {
-        // The check's own copy cannot be read back or will not go: that is this machine's
-        // fault, not a failure the pack would record, and it names the author's file.
-        const fs::path author =
-            author_ / (step.path.filename() == route_text_ ? "route.txt" : "train.txt");
-        row.status = 74;
-        row.message = {"scenario: cannot pack: ", path_text(author) + ": " + reason};
-      } else {
-        working.fill(row);
-      }
-    } else if ((folder == author_ || folder == stubs_) && step.kind == "open") {
+    if ((folder == author_ || folder == stubs_) && step.kind == "open") {
       // Read for the check, then again for the pack.
       row.status = 74;
       row.message = {"scenario: cannot ", path_text(step.path) + ": " + reason};
@@ -481,7 +417,7 @@ class PackCommandFaults : public ::testing::Test {
 
   void fail_every_step(const PackFor& target) {
     const std::vector<std::string> outputs = {target.pack};
-    ChildEnd clean = pack(target, {});
+    const ChildEnd clean = pack(target, {});
     ASSERT_EQ(clean.status, 0) << clean.err;
     const std::map<std::string, std::string> fresh = {{target.pack, read_file(out_ / target.pack)}};
 
@@ -490,7 +426,7 @@ class PackCommandFaults : public ::testing::Test {
     const ChildEnd counted = pack(target, counting_env(folder_.path(), logs / "steps"));
     ASSERT_EQ(counted.status, 0) << counted.err;
     const std::vector<Step> steps = steps_in(logs / "steps");
-    kinds_seen(steps);
+    kinds_seen(steps, {"open", "write", "fsync", "rename", "close"});
     std::cout << "failing each of the " << steps.size() << " file operations of a " << target.name
               << " pack\n";
 
@@ -511,12 +447,8 @@ class PackCommandFaults : public ::testing::Test {
         expect_each_old_or_new(out_, outputs, fresh, row.untouched);
       }
       EXPECT_EQ(file_names(out_), outputs) << "a temporary file left beside the pack";
-      // A working folder a fault kept from going is removed by the next run.
-      if (!file_names(temporary_).empty()) {
-        clean = pack(target, {});
-        EXPECT_EQ(clean.status, 0) << clean.err;
-      }
-      EXPECT_EQ(file_names(temporary_), std::vector<std::string>{}) << "working folder left";
+      // The check works in memory: nothing goes to the temporary folder.
+      EXPECT_EQ(file_names(temporary_), std::vector<std::string>{});
     }
   }
 
@@ -525,8 +457,6 @@ class PackCommandFaults : public ::testing::Test {
   const fs::path out_ = folder_ / "out";
   const fs::path temporary_ = folder_ / "tmp";
   const fs::path stubs_ = folder_ / "stubs";
-  const std::string route_text_ = kLine + "_linea.txt";
-  const std::string train_text_ = kLine + "_" + kTrain + "-.txt";
 };
 
 TEST_F(PackCommandFaults, EveryStepOfALinuxPackFailsCleanly) { fail_every_step(linux_target()); }

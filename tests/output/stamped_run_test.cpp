@@ -37,7 +37,7 @@ class StampedRun : public ::testing::Test {
                "[generale]\r\nlunghezza percorso, 1000\r\n[indicazioni]\r\ncartello_indicatore, " +
                    std::string(position) + ", (BIVIO)\r\n[fine]\r\n");
     write_file(folder / train_text_name(state), "");
-    const auto run = memorizza_percorso(state, 1, platform, files);
+    const auto run = memorizza_percorso(state, ProfileSwitch::build, platform, files);
     if (!run) {
       ADD_FAILURE() << run.fault().describe();
       return {};

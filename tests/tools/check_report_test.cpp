@@ -8,15 +8,35 @@
 #include <variant>
 #include <vector>
 
+#include "author/check.h"
+#include "author/diagnostic_text.h"
+#include "author/exit_status.h"
 #include "author_text/author_text.h"
 #include "check_cli/check_command.h"
-#include "check_cli/diagnostic_text.h"
 #include "compile_command.h"
 #include "support/test_support.h"
 #include "tool_main.h"
+#include "tool_run.h"
 
 namespace scenario::tool {
 namespace {
+
+using author::counted;
+using author::gcc_text;
+using author::human_text;
+using author::ShownFiles;
+using author::SourceText;
+using author::summary_line;
+using testing::ToolRun;
+
+// The check of two texts in memory, under the placeholder identity.
+author::CheckResult check_texts(const std::string& route, const std::string& train) {
+  author::CheckInput input;
+  input.compile.route = {"route.txt", route};
+  input.compile.train = {"train.txt", train};
+  input.compile.identity = author::placeholder_identity();
+  return author::check_scenario(input);
+}
 
 using check::Diagnostic;
 using check::Level;
@@ -159,42 +179,14 @@ TEST(DiagnosticText, ShowsNotesUnderTheirDiagnosticAndColoursOnlyWhenAsked) {
   for (const auto& c : summaries) EXPECT_EQ(summary_line(c.diagnostics), c.summary);
 }
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
 class CheckTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* previous = std::getenv("TMPDIR");
-    if (previous) previous_tmpdir_ = previous;
-    ::setenv("TMPDIR", private_temp_.path().c_str(), 1);
     write_file(route_, "[generale]\nlunghezza percorso, 5000\n[curve]\n[fine]\n");
     write_file(train_, "[generale]\n[fine]\n");
   }
-  void TearDown() override {
-    EXPECT_TRUE(file_names(private_temp_.path()).empty()) << "a working folder was left";
-    if (previous_tmpdir_) {
-      ::setenv("TMPDIR", previous_tmpdir_->c_str(), 1);
-    } else {
-      ::unsetenv("TMPDIR");
-    }
-  }
 
-  ToolRun run(std::vector<std::string> args) {
-    args.insert(args.begin(), "scenario");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    ToolRun result;
-    result.status = run_tool(static_cast<int>(argv.size()), argv.data(), out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-  }
+  ToolRun run(std::vector<std::string> args) { return testing::run_scenario(std::move(args)); }
 
   ToolRun check(std::vector<std::string> extra = {}) {
     std::vector<std::string> args = {"check", "--route", route_.string(), "--train",
@@ -204,12 +196,10 @@ class CheckTool : public ::testing::Test {
   }
 
   TempFolder folder_;
-  TempFolder private_temp_;
   std::filesystem::path route_ = folder_ / "route.txt";
   std::filesystem::path train_ = folder_ / "train.txt";
 
  private:
-  std::optional<std::string> previous_tmpdir_;
 };
 
 TEST_F(CheckTool, ExitStatusFollowsTheCompileAndWerror) {
@@ -526,12 +516,7 @@ TEST_F(CheckTool, AFailureNamesTheOtherPlacesInvolved) {
   };
   for (const NotesCase& c : cases) {
     SCOPED_TRACE(c.what);
-    write_file(route_, c.route);
-    write_file(train_, c.train);
-    CheckRequest request;
-    request.route = route_;
-    request.train = train_;
-    const CheckOutcome outcome = check_scenario(request);
+    const author::CheckResult outcome = check_texts(c.route, c.train);
     ASSERT_FALSE(outcome.diagnostics.empty());
     const check::Diagnostic& error = outcome.diagnostics.back();
     ASSERT_EQ(error.code, c.code) << error.message;
@@ -572,14 +557,12 @@ TEST(CheckScenarios, TheRepositorysScenariosCheckAsExpected) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.route.string());
-    CheckRequest request;
-    request.route = c.route;
-    request.train = c.train;
-    const CheckOutcome outcome = check_scenario(request);
+    const author::CheckResult outcome =
+        check_texts(scenario::testing::read_file(c.route), scenario::testing::read_file(c.train));
     std::vector<std::string> codes;
     for (const check::Diagnostic& d : outcome.diagnostics) codes.push_back(d.code);
     EXPECT_EQ(codes, c.codes);
-    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(author::exit_status(outcome), c.status);
     if (c.codes == std::vector<std::string>{"1250"} || codes.size() == 3) {
       ASSERT_FALSE(outcome.diagnostics.back().notes.empty());
       EXPECT_NE(outcome.diagnostics.back().notes[0].message.find("the direction board"),

@@ -11,9 +11,12 @@
 #include "model/error_meanings.h"
 #include "support/test_support.h"
 #include "tool_main.h"
+#include "tool_run.h"
 
 namespace scenario::tool {
 namespace {
+
+using testing::ToolRun;
 
 using scenario::testing::file_names;
 using scenario::testing::read_file;
@@ -64,40 +67,9 @@ std::string route_full_of_boards() {
          features + "[fine]\n";
 }
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
 class CompileCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // The working folder goes under TMPDIR: a private one shows that nothing is left behind.
-    const char* previous = std::getenv("TMPDIR");
-    if (previous) previous_tmpdir_ = previous;
-    ::setenv("TMPDIR", private_temp_.path().c_str(), 1);
-  }
-  void TearDown() override {
-    if (previous_tmpdir_) {
-      ::setenv("TMPDIR", previous_tmpdir_->c_str(), 1);
-    } else {
-      ::unsetenv("TMPDIR");
-    }
-  }
-
-  ToolRun run(std::vector<std::string> args) {
-    args.insert(args.begin(), "scenario");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    ToolRun result;
-    result.status = run_tool(static_cast<int>(argv.size()), argv.data(), out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-  }
+  ToolRun run(std::vector<std::string> args) { return testing::run_scenario(std::move(args)); }
 
   ToolRun compile(std::vector<std::string> extra = {}) {
     std::vector<std::string> args = {"compile",       "--route", route_.string(), "--train",
@@ -108,14 +80,12 @@ class CompileCommand : public ::testing::Test {
   }
 
   TempFolder folder_;
-  TempFolder private_temp_;
   // Blanks in the names, as authors' files often have.
   std::filesystem::path route_ = folder_ / "my route.txt";
   std::filesystem::path train_ = folder_ / "my train.txt";
   std::filesystem::path out_ = folder_ / "compiled";
 
  private:
-  std::optional<std::string> previous_tmpdir_;
 };
 
 enum class From { none, route, train };
@@ -238,7 +208,6 @@ TEST_F(CompileCommand, ReportsEachFailureWithItsCodePositionFileAndLine) {
     if (c.train) {
       EXPECT_EQ(read_file(train_), *c.train);
     }
-    EXPECT_TRUE(file_names(private_temp_.path()).empty()) << "the working folder was left";
   }
 }
 
@@ -354,34 +323,6 @@ TEST_F(CompileCommand, DeliversTheBinaryFilesReplacingOlderOnesAndNothingElse) {
   EXPECT_EQ(file_names(out_), expected);
   EXPECT_LT(read_file(out_ / "Prova Breve_7.sim").size(), 100000u);
   EXPECT_EQ(read_file(out_ / "notes of mine.txt"), "keep me");
-}
-
-// The check a pack makes before it is written: the binary files go with the working folder, and
-// the compile makes no second folder that another one could take for abandoned.
-TEST_F(CompileCommand, WithoutAnOutputFolderChecksAndWritesNothing) {
-  write_file(train_, train_with(station(1000, 300)));
-  const struct {
-    std::string route;
-    int status;
-  } cases[] = {{route_with(""), kToolSuccess},
-               {route_with("curva, 1000, 200\n"), kToolRecordedFailure},
-               {"[generale]\nlunghezza percorso, 2000001\n[fine]\n", kToolRecordedFailure}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.route);
-    write_file(route_, c.route);
-    CompileRequest request;
-    request.route = route_;
-    request.train = train_;
-    request.line_name = kLine;
-    request.train_number = kNumber;
-    request.deliver = false;
-    const CompileResult result = compile_scenario(request);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_TRUE(result.outputs.empty());
-    EXPECT_TRUE(file_names(private_temp_.path()).empty());
-    EXPECT_EQ(file_names(folder_.path()),
-              (std::vector<std::string>{"my route.txt", "my train.txt"}));
-  }
 }
 
 TEST_F(CompileCommand, WithoutTheProfileWritesOnlyTheTableAndTheCells) {

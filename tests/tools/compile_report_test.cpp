@@ -1,7 +1,5 @@
 #include "compile_report.h"
 
-#include "check_cli/compile_text.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -43,10 +41,9 @@ TEST(CompileReport, NamesTheAuthorsFileInAFaultOfTheFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    CompileResult result;
-    result.status = kToolRecordedFailure;
+    author::CompileResult result;
     result.failure = {FailureCode::read_fault, 0, c.source, c.line, c.detail};
-    const auto report = nlohmann::json::parse(json_report(request, result));
+    const auto report = nlohmann::json::parse(json_report(request, result, {}));
     EXPECT_EQ(report["error_code"], 25);
     EXPECT_EQ(report["file"],
               c.source == TextFile::route ? "/authors/my route.txt" : "/authors/my train.txt");
@@ -57,17 +54,6 @@ TEST(CompileReport, NamesTheAuthorsFileInAFaultOfTheFile) {
     }
     EXPECT_EQ(report["message"], c.message);
   }
-}
-
-// What the compile could not finish is said after its outcome, whatever the outcome was.
-TEST(CompileText, SaysWhatWasLeftUndone) {
-  CompileRequest request;
-  CompileResult result;
-  result.nothing_compiled = true;
-  result.text_file_left = "/work/L_linea.txt: Permission denied";
-  EXPECT_EQ(compile_text(request, result, false),
-            "scenario: nothing was compiled; no binary file was written\n"
-            "scenario: cannot delete /work/L_linea.txt: Permission denied\n");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace scenario::tool {
 namespace {
 
 using nlohmann::json;
+using scenario::testing::file_names;
 using scenario::testing::LayoutBytes;
 using scenario::testing::read_file;
 using scenario::testing::TempFolder;
@@ -108,14 +109,15 @@ TEST(DumpRebuild, JsonOfEveryCompiledFileRebuildsItByteForByte) {
   for (const Scenario& s : scenarios) {
     SCOPED_TRACE(s.what);
     TempFolder out;
-    const CompileResult compiled = compile_set(s.route, s.train, s.line, s.number, out.path());
+    const testing::ToolRun compiled = compile_set(s.route, s.train, s.line, s.number, out.path());
     ASSERT_EQ(compiled.status, s.status);
+    const std::vector<std::string> outputs = file_names(out.path());
     if (s.status != kToolSuccess) {
-      EXPECT_TRUE(compiled.outputs.empty());
+      EXPECT_TRUE(outputs.empty());
       continue;
     }
-    ASSERT_EQ(compiled.outputs.size(), 3u);
-    for (const std::string& name : compiled.outputs) {
+    ASSERT_EQ(outputs.size(), 3u);
+    for (const std::string& name : outputs) {
       SCOPED_TRACE(name);
       const std::filesystem::path path = out / name;
       const auto run = run_scenario({"dump", "--format", "json", path.string()});

@@ -55,22 +55,10 @@ std::string written_line(const std::filesystem::path& pack) {
 class PackCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* previous = std::getenv("TMPDIR");
-    if (previous) previous_tmpdir_ = previous;
-    ::setenv("TMPDIR", private_temp_.path().c_str(), 1);
     write_file(route_, route_with(""));
     write_file(train_, train_with(""));
     write_file(notes_, "note del treno\r\n");
     std::filesystem::create_directory(out_);
-  }
-  void TearDown() override {
-    if (previous_tmpdir_) {
-      ::setenv("TMPDIR", previous_tmpdir_->c_str(), 1);
-    } else {
-      ::unsetenv("TMPDIR");
-    }
-    // The check compiles in a private folder of its own, which must be gone again.
-    EXPECT_TRUE(file_names(private_temp_.path()).empty());
   }
 
   PackRequest request() const {
@@ -87,14 +75,12 @@ class PackCommand : public ::testing::Test {
   }
 
   TempFolder folder_;
-  TempFolder private_temp_;
   std::filesystem::path route_ = folder_ / "my route.txt";
   std::filesystem::path train_ = folder_ / "my train.txt";
   std::filesystem::path notes_ = folder_ / "notes.txt";
   std::filesystem::path out_ = folder_ / "packs";
 
  private:
-  std::optional<std::string> previous_tmpdir_;
 };
 
 TEST_F(PackCommand, WritesAnExecutableLinuxPackCarryingTheScenario) {

@@ -16,9 +16,12 @@
 #include "pack_command.h"
 #include "support/test_support.h"
 #include "tool_main.h"
+#include "tool_run.h"
 
 namespace scenario::tool {
 namespace {
+
+using testing::ToolRun;
 
 using scenario::testing::file_names;
 using scenario::testing::read_file;
@@ -61,28 +64,8 @@ const std::string kTrain =
     "stazione, 1000, 28, 300, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, CITT\xC0 ALTA\n[fine]\n";
 const std::string kNotes = "Fermata a CITT\xC0 ALTA\r\n";
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
 class TextEncoding : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* previous = std::getenv("TMPDIR");
-    if (previous) previous_tmpdir_ = previous;
-    ::setenv("TMPDIR", private_temp_.path().c_str(), 1);
-  }
-  void TearDown() override {
-    EXPECT_TRUE(file_names(private_temp_.path()).empty()) << "a working folder was left";
-    if (previous_tmpdir_) {
-      ::setenv("TMPDIR", previous_tmpdir_->c_str(), 1);
-    } else {
-      ::unsetenv("TMPDIR");
-    }
-  }
-
   void save(Saved form) {
     write_file(route_, saved_as(kRoute, form));
     write_file(train_, saved_as(kTrain, form));
@@ -90,15 +73,7 @@ class TextEncoding : public ::testing::Test {
   }
 
   static ToolRun run(std::vector<std::string> args) {
-    args.insert(args.begin(), "scenario");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    ToolRun result;
-    result.status = run_tool(static_cast<int>(argv.size()), argv.data(), out, err);
-    result.out = out.str();
-    result.err = err.str();
+    ToolRun result = testing::run_scenario(std::move(args));
     // Whatever the author's bytes, what the command prints is UTF-8.
     EXPECT_EQ(valid_utf8(result.out), result.out);
     EXPECT_EQ(valid_utf8(result.err), result.err);
@@ -156,13 +131,9 @@ class TextEncoding : public ::testing::Test {
   }
 
   TempFolder folder_;
-  TempFolder private_temp_;
   std::filesystem::path route_ = folder_ / "route.txt";
   std::filesystem::path train_ = folder_ / "train.txt";
   std::filesystem::path notes_ = folder_ / "notes.txt";
-
- private:
-  std::optional<std::string> previous_tmpdir_;
 };
 
 // `text` with every `from` replaced by `to`.
