@@ -46,5 +46,21 @@ TEST(ReadWholeFile, ReadsEveryByteAndNamesAFolder) {
   EXPECT_FALSE(read_whole_file(folder / "missing").ok());
 }
 
+// A file that is not there is the compile's to meet missing; one that is there and cannot be
+// read is a fault of this machine.
+TEST(ReadAuthorFile, TellsAMissingFileFromOneThatCannotBeRead) {
+  TempFolder folder;
+  write_file(folder / "route.txt", "[generale]\r\n");
+  std::filesystem::create_directory(folder / "a folder");
+  const auto present = read_author_file(folder / "route.txt");
+  ASSERT_TRUE(present.ok());
+  EXPECT_EQ(present.value().path, path_text(folder / "route.txt"));
+  EXPECT_EQ(present.value().bytes, std::optional<std::string>("[generale]\r\n"));
+  const auto missing = read_author_file(folder / "missing.txt");
+  ASSERT_TRUE(missing.ok());
+  EXPECT_FALSE(missing.value().bytes.has_value());
+  EXPECT_FALSE(read_author_file(folder / "a folder").ok());
+}
+
 }  // namespace
 }  // namespace scenario::tool

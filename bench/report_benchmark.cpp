@@ -1,15 +1,16 @@
-// Times `scenario report` on a generated line of 1,000,000 m with a curve every 2 km, a gradient
-// every kilometre, mountains, boards, 50 stations, signals and slowdowns, and prints how long it
-// took and how large the page and the pictures are. Not a test: run it by hand on a release
-// build (see tools/CMakeLists.txt). Given a folder, it leaves the files there to look at.
+// Times the report of the author library, in memory, on a generated line of 1,000,000 m with a
+// curve every 2 km, a gradient every kilometre, mountains, boards, 50 stations, signals and
+// slowdowns, and prints how long it took and how large the page and the pictures are. Not a
+// test: run it by hand on a release build (see bench/CMakeLists.txt). Given a folder, it writes
+// the page and the pictures there to look at.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <string>
 
-#include "report_command.h"
+#include "author/exit_status.h"
+#include "author/report_data.h"
 
 namespace {
 
@@ -69,31 +70,29 @@ void write(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool keep = argc > 1;
-  const std::filesystem::path folder =
-      keep ? std::filesystem::path(argv[1])
-           : std::filesystem::temp_directory_path() /
-                 ("report-benchmark-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(folder);
-  scenario::tool::ReportRequest request;
-  request.route = folder / "route.txt";
-  request.train = folder / "train.txt";
-  request.line_name = "Linea Lunga";
-  request.train_number = "1";
-  request.html = folder / "report.html";
-  request.map_svg = folder / "map.svg";
-  request.profile_svg = folder / "profile.svg";
-  write(request.route, long_route());
-  write(request.train, long_train());
+  scenario::author::CompileInput input;
+  input.route = {"route.txt", long_route()};
+  input.train = {"train.txt", long_train()};
+  input.identity = {"Linea Lunga", "1"};
 
   const auto start = std::chrono::steady_clock::now();
-  const int status = scenario::tool::write_report(request, std::cerr);
+  const scenario::author::ReportResult report = scenario::author::report_scenario(input);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
+  const int status = scenario::author::exit_status(report.compiled);
+  if (!report.page) {
+    std::cerr << "no page: status " << status << "\n";
+    return 1;
+  }
   std::cout << "status " << status << ", " << took.count() << " s; page "
-            << std::filesystem::file_size(request.html) << " bytes, map "
-            << std::filesystem::file_size(request.map_svg) << " bytes, profile "
-            << std::filesystem::file_size(request.profile_svg) << " bytes\n";
-  if (!keep) std::filesystem::remove_all(folder);
+            << report.page->html.size() << " bytes, map " << report.page->map_svg.size()
+            << " bytes, profile " << report.page->profile_svg.size() << " bytes\n";
+  if (argc > 1) {
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    write(folder / "report.html", report.page->html);
+    write(folder / "map.svg", report.page->map_svg);
+    write(folder / "profile.svg", report.page->profile_svg);
+  }
   return status;
 }
