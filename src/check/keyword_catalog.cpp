@@ -1,6 +1,7 @@
 #include "check/keyword_catalog.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "route/route_keywords.h"
 #include "train/train_keywords.h"
