@@ -3,11 +3,11 @@
 #include <system_error>
 #include <vector>
 
+#include "author/compile_json.h"
 #include "author/compile_text.h"
 #include "author/encoding_diagnostics.h"
 #include "author_files.h"
 #include "check_cli/terminal.h"
-#include "compile_report.h"
 #include "model/code_page_1252.h"
 #include "platform/disk_folder.h"
 
@@ -40,6 +40,16 @@ FileResult<> deliver(const std::vector<author::CompiledFile>& files,
   return {};
 }
 
+// What the compile delivered, for its human report: "wrote L_linea.dat, L_T.sim, L_T.dat in
+// DIR" and a line end; empty when it delivered no file.
+std::string written_files(const std::filesystem::path& out,
+                          const std::vector<std::string>& written) {
+  if (written.empty()) return {};
+  std::string names;
+  for (const std::string& name : written) names += (names.empty() ? "" : ", ") + name;
+  return "wrote " + names + " in " + path_text(out) + "\n";
+}
+
 }  // namespace
 
 int run_compile(const CompileRequest& request, std::ostream& out, std::ostream& err) {
@@ -61,7 +71,7 @@ int run_compile(const CompileRequest& request, std::ostream& out, std::ostream& 
   }
 
   if (request.json) {
-    out << json_report(request, result, written);
+    out << author::compile_json(input, result, written);
     // The notes of converted files are not part of the object: they go where the text report
     // would be.
     author::CompileResult notes_only;
@@ -70,7 +80,7 @@ int run_compile(const CompileRequest& request, std::ostream& out, std::ostream& 
     err << author::compile_text(input, notes_only, false);
   } else {
     err << author::compile_text(input, result, colour_by_default(err))
-        << written_files(request, written);
+        << written_files(request.out, written);
   }
   return author::exit_status(result);
 }

@@ -1,4 +1,4 @@
-#include "compile_report.h"
+#include "author/compile_json.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-namespace scenario::tool {
+namespace scenario::author {
 namespace {
 
-TEST(CompileReport, NamesTheAuthorsFileInAFaultOfTheFile) {
-  CompileRequest request;
-  request.route = "/authors/my route.txt";
-  request.train = "/authors/my train.txt";
+TEST(CompileJson, NamesTheAuthorsFileInAFaultOfTheFile) {
+  CompileInput input;
+  input.route.path = "/authors/my route.txt";
+  input.train.path = "/authors/my train.txt";
   const std::string meaning =
       "the text file could not be read: missing, cut short, or a value out of range";
   const struct {
@@ -41,9 +41,9 @@ TEST(CompileReport, NamesTheAuthorsFileInAFaultOfTheFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    author::CompileResult result;
+    CompileResult result;
     result.failure = {FailureCode::read_fault, 0, c.source, c.line, c.detail};
-    const auto report = nlohmann::json::parse(json_report(request, result, {}));
+    const auto report = nlohmann::json::parse(compile_json(input, result, {}));
     EXPECT_EQ(report["error_code"], 25);
     EXPECT_EQ(report["file"],
               c.source == TextFile::route ? "/authors/my route.txt" : "/authors/my train.txt");
@@ -57,4 +57,4 @@ TEST(CompileReport, NamesTheAuthorsFileInAFaultOfTheFile) {
 }
 
 }  // namespace
-}  // namespace scenario::tool
+}  // namespace scenario::author
