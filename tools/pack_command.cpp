@@ -16,9 +16,8 @@
 #include "model/file_fault.h"
 #include "output_path.h"
 #include "pack_folder.h"
-#include "pack_image.h"
-#include "pack_names.h"
-#include "payload/payload_format.h"
+#include "packer/make_pack.h"
+#include "packer/pack_names.h"
 #include "payload/text_writers.h"
 #include "platform/file_system.h"
 
@@ -29,6 +28,9 @@
 namespace scenario::tool {
 
 namespace {
+
+using packer::NameRefusal;
+using packer::PackIdentity;
 
 constexpr std::string_view kNotPacked =
     "scenario: not packed: a text file cannot be converted to code page 1252\n";
@@ -226,7 +228,7 @@ std::vector<std::filesystem::path> stub_places(const std::filesystem::path& comm
 }
 
 PackResult pack_scenario(const PackRequest& request) {
-  const auto named = pack_identity(request.line_name, request.train_number);
+  const auto named = packer::pack_identity(request.line_name, request.train_number);
   if (const auto* refusal = std::get_if<NameRefusal>(&named)) {
     return refused(kToolUsage, "scenario pack: " + refusal->reason + "\n");
   }
@@ -266,11 +268,6 @@ PackResult pack_scenario(const PackRequest& request) {
   PackResult result;
   result.report = shown_findings(checked, request, sources[0], sources[1]) + checked.failure +
                   other_files + verdict;
-  const auto payload = encode_payload({identity.line_name, identity.train_number, texts[0],
-                                       texts[1], texts[2], texts[3], texts[4]});
-  if (!payload)
-    return refused(kToolFileFault, "scenario pack: the files are too large for a pack\n");
-
   const std::filesystem::path target = pack_path(request, identity);
   if (const std::string refusal = folder_refusal(request, identity, target, texts);
       !refusal.empty()) {
@@ -287,16 +284,16 @@ PackResult pack_scenario(const PackRequest& request) {
   }
   const auto stub = read_whole_file(stub_file);
   if (!stub) return file_fault(stub.fault());
-  const std::string& stub_bytes = stub.value();
-  auto image = request.target == PackTarget::windows
-                   ? windows_pack_image(stub_bytes, *payload,
-                                        identity.line_name + "_" + identity.train_number)
-                   : linux_pack_image(stub_bytes, *payload);
-  if (auto* refusal = std::get_if<ImageRefusal>(&image)) {
+  const auto made = packer::make_pack(
+      {request.target, stub.value(), identity, texts[0], texts[1], texts[2], texts[3], texts[4]});
+  if (const auto* refusal = std::get_if<packer::PackRefusal>(&made)) {
+    if (refusal->kind == packer::PackRefusal::Kind::payload_too_large) {
+      return refused(kToolFileFault, "scenario pack: " + refusal->reason + "\n");
+    }
     return file_fault(FileFault{stub_file, "not a pack stub: " + refusal->reason});
   }
 
-  const std::string& pack = std::get<std::string>(image);
+  const std::string& pack = std::get<std::string>(made);
   if (auto placed = make_parent_folders(target); !placed) return file_fault(placed.fault());
   if (auto written = write_pack(target, pack, request.target); !written) {
     return file_fault(written.fault());

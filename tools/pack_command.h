@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "author_text/saved_characters.h"
+#include "packer/make_pack.h"
 
 namespace scenario::tool {
 
 // The system a pack is made for.
-enum class PackTarget { windows, linux };
+using packer::PackTarget;
 
 // File names of the stubs, as the build makes them and `scenario pack` looks for them.
 inline constexpr const char* kLinuxStubName = "scenario-pack-linux";

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "payload/pack_trailer.h"
 #include "platform/carried_payload.h"
-#include "platform/pack_trailer.h"
 #include "platform/program_file.h"
 
 namespace scenario {

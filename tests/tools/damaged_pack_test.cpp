@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/exit_status.h"
-#include "pack_image.h"
+#include "packer/pack_image.h"
+#include "payload/pack_trailer.h"
 #include "payload/payload_format.h"
-#include "platform/pack_trailer.h"
 #include "support/test_support.h"
 
 namespace scenario::tool {
@@ -45,7 +45,7 @@ std::string good_pack() {
                       "[curve]\n[fine]\n",
                       "[generale]\nnumero vetture, 4\n[stazioni]\n[fine]\n", "", "", ""})
           .value();
-  return std::get<std::string>(linux_pack_image(read_file(SCENARIO_LINUX_STUB), block));
+  return std::get<std::string>(packer::linux_pack_image(read_file(SCENARIO_LINUX_STUB), block));
 }
 
 TEST(DamagedPack, SaysSoWritesNothingAndEndsWithItsOwnStatus) {

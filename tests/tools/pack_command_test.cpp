@@ -12,8 +12,8 @@
 
 #include "compile_command.h"
 #include "model/file_fault.h"
+#include "payload/pack_trailer.h"
 #include "payload/payload_format.h"
-#include "platform/pack_trailer.h"
 #include "support/test_support.h"
 #include "tool_main.h"
 

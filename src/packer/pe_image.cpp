@@ -1,10 +1,14 @@
-#include "pe_image.h"
+#include "packer/pe_image.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <utility>
 
-namespace scenario::tool {
+namespace scenario::packer {
 
 namespace {
 
@@ -206,4 +210,4 @@ std::uint32_t pe_checksum(std::string_view image, std::size_t checksum_offset) {
   return static_cast<std::uint32_t>(sum + image.size());
 }
 
-}  // namespace scenario::tool
+}  // namespace scenario::packer

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-namespace scenario::tool {
+namespace scenario::packer {
 
 // Why an image cannot be made into a pack, in words for the person packing.
 struct ImageRefusal {
@@ -42,4 +42,4 @@ std::variant<std::string, ImageRefusal> with_resource_section(std::string_view i
 // added with end-around carry, the field itself left out, plus the file's length.
 std::uint32_t pe_checksum(std::string_view image, std::size_t checksum_offset);
 
-}  // namespace scenario::tool
+}  // namespace scenario::packer

@@ -1,4 +1,4 @@
-#include "version_resource.h"
+#include "packer/version_resource.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "support/test_support.h"
 
-namespace scenario::tool {
+namespace scenario::packer {
 namespace {
 
 using scenario::testing::read_file;
@@ -92,4 +92,4 @@ TEST(VersionResource, WritesANonAsciiNameAsUtf16) {
 }
 
 }  // namespace
-}  // namespace scenario::tool
+}  // namespace scenario::packer

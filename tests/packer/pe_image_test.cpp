@@ -1,4 +1,4 @@
-#include "pe_image.h"
+#include "packer/pe_image.h"
 
 #include "support/test_support.h"
 
@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace scenario::tool {
+namespace scenario::packer {
 namespace {
 
 // Offsets of a small 64-bit image built by hand: the PE header at 0x40, the optional header at
@@ -199,4 +199,4 @@ TEST(PeImage, RefusesWhatIsNotAStubItCanExtend) {
 }
 
 }  // namespace
-}  // namespace scenario::tool
+}  // namespace scenario::packer

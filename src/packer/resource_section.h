@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace scenario::tool {
+namespace scenario::packer {
 
 // One resource of a Windows executable, named by numbers only.
 struct Resource {
@@ -24,4 +24,4 @@ struct Resource {
 std::optional<std::string> resource_section(std::vector<Resource> resources,
                                             std::uint32_t section_rva);
 
-}  // namespace scenario::tool
+}  // namespace scenario::packer

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-namespace scenario::tool {
+namespace scenario::packer {
 
 // A pack's identity as the pack holds it: code page 1252 text.
 struct PackIdentity {
@@ -26,4 +26,4 @@ struct NameRefusal {
 std::variant<PackIdentity, NameRefusal> pack_identity(std::string_view line_name,
                                                       std::string_view train_number);
 
-}  // namespace scenario::tool
+}  // namespace scenario::packer

@@ -1,12 +1,15 @@
-#include "resource_section.h"
+#include "packer/resource_section.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <utility>
 
-namespace scenario::tool {
+namespace scenario::packer {
 
 namespace {
 
@@ -110,4 +113,4 @@ std::optional<std::string> resource_section(std::vector<Resource> resources,
   return bytes;
 }
 
-}  // namespace scenario::tool
+}  // namespace scenario::packer

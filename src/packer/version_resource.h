@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace scenario::tool {
+namespace scenario::packer {
 
 // The language of a pack's version resource: Italian (Italy).
 inline constexpr std::uint16_t kVersionLanguage = 0x0410;
@@ -20,4 +20,4 @@ inline constexpr std::uint16_t kVersionLanguage = 0x0410;
 // padding after its last byte.
 std::string version_resource(std::string_view name);
 
-}  // namespace scenario::tool
+}  // namespace scenario::packer

@@ -1,4 +1,4 @@
-#include "platform/pack_trailer.h"
+#include "payload/pack_trailer.h"
 
 namespace scenario {
 

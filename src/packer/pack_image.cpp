@@ -1,11 +1,16 @@
-#include "pack_image.h"
+#include "packer/pack_image.h"
 
-#include "platform/carried_payload.h"
-#include "platform/pack_trailer.h"
-#include "resource_section.h"
-#include "version_resource.h"
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
 
-namespace scenario::tool {
+#include "packer/resource_section.h"
+#include "packer/version_resource.h"
+#include "payload/pack_trailer.h"
+#include "payload/payload_resource.h"
+
+namespace scenario::packer {
 
 namespace {
 
@@ -45,4 +50,4 @@ std::variant<std::string, ImageRefusal> windows_pack_image(std::string_view stub
   return with_resource_section(stub, pe, *section);
 }
 
-}  // namespace scenario::tool
+}  // namespace scenario::packer

@@ -1,8 +1,8 @@
-#include "resource_section.h"
+#include "packer/resource_section.h"
 
 #include <gtest/gtest.h>
 
-namespace scenario::tool {
+namespace scenario::packer {
 namespace {
 
 std::uint32_t u32_at(std::string_view bytes, std::size_t at) {
@@ -62,4 +62,4 @@ TEST(ResourceSection, RefusesASectionBeyondTheImagesAddresses) {
 }
 
 }  // namespace
-}  // namespace scenario::tool
+}  // namespace scenario::packer

@@ -1,11 +1,13 @@
-#include "version_resource.h"
+#include "packer/version_resource.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/code_page_1252.h"
 
-namespace scenario::tool {
+namespace scenario::packer {
 
 namespace {
 
@@ -98,4 +100,4 @@ std::string version_resource(std::string_view name) {
                       {block(u"Translation", ValueType::binary, 4, translation, {})})});
 }
 
-}  // namespace scenario::tool
+}  // namespace scenario::packer

@@ -1,10 +1,10 @@
-#include "pack_names.h"
+#include "packer/pack_names.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-namespace scenario::tool {
+namespace scenario::packer {
 namespace {
 
 struct NameCase {
@@ -81,4 +81,4 @@ TEST(PackIdentity, RefusesNamesThatCannotBeFileNames) {
 }
 
 }  // namespace
-}  // namespace scenario::tool
+}  // namespace scenario::packer

@@ -1,11 +1,14 @@
-#include "pack_names.h"
+#include "packer/pack_names.h"
 
 #include <cctype>
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "model/code_page_1252.h"
 
-namespace scenario::tool {
+namespace scenario::packer {
 
 namespace {
 
@@ -79,4 +82,4 @@ std::variant<PackIdentity, NameRefusal> pack_identity(std::string_view line_name
   return identity;
 }
 
-}  // namespace scenario::tool
+}  // namespace scenario::packer
