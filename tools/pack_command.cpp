@@ -7,10 +7,9 @@
 #include "author/diagnostic_text.h"
 #include "author/encoding_diagnostics.h"
 #include "author/exit_status.h"
+#include "author/pack_check.h"
 #include "author/source_text.h"
 #include "author_files.h"
-#include "check/finding.h"
-#include "check/source_names.h"
 #include "compile_command.h"
 #include "model/code_page_1252.h"
 #include "model/file_fault.h"
@@ -57,72 +56,15 @@ FileResult<ReadText> read_text(const std::optional<std::filesystem::path>& file,
   return author::read_author_text(bytes.value(), encoding);
 }
 
-// What the check of the scenario found: the compile's status and what it says of the failure,
-// the warnings and notes, and why the pack would skip a whole text file, when it would.
-struct Checked {
-  int status = kToolSuccess;
-  std::string failure;  // as `scenario compile` tells it; a file fault when status is 74
-  std::vector<check::Diagnostic> findings;
-  std::optional<std::string> skipped;
-  bool refused = false;  // a file could not be converted: there is nothing to pack
-  std::optional<author::SourceText> route_text;  // the texts checked, to quote
-  std::optional<author::SourceText> train_text;
-};
-
-// A file the pack skips whole leaves the scenario without its data, though the compile records
-// no failure for it: a train file without "[generale]". (A route file without it is the
-// recorded failure 102.)
-std::optional<std::string> whole_file_skipped(const std::vector<check::Diagnostic>& findings,
-                                              const PackRequest& request) {
-  const std::string skipped = check::finding_code(check::Finding::train_without_data);
-  for (const check::Diagnostic& d : findings) {
-    if (d.code != skipped) continue;
-    return "the pack skips the train file " + path_text(request.train) +
-           " whole: it holds no \"[generale]\", so the scenario would carry no train data";
-  }
-  return std::nullopt;
-}
-
 // The warnings and notes as `scenario check` shows them, quoting the author's route and train
 // text (nothing quoted of a file that is not there).
-std::string shown_findings(const Checked& checked, const PackRequest& request,
+std::string shown_findings(const author::PackCheck& checked, const PackRequest& request,
                            const std::optional<author::SourceText>& route,
                            const std::optional<author::SourceText>& train) {
   if (request.quiet || checked.findings.empty()) return {};
   const author::ShownFiles files{path_text(request.route), path_text(request.train),
                                  route ? &*route : nullptr, train ? &*train : nullptr};
   return author::human_text(checked.findings, files, request.color);
-}
-
-// Compiles the scenario as the build-time check does, watched as `scenario check` watches it;
-// its binary files are not kept.
-Checked check_scenario(const PackRequest& request, const PackIdentity& identity) {
-  Checked checked;
-  auto read =
-      read_compile_input(request.route, request.train, {identity.line_name, identity.train_number});
-  if (!read) {
-    checked.status = kToolFileFault;
-    checked.failure = "scenario: cannot go on: " + read.fault().describe() + "\n";
-    return checked;
-  }
-  author::CompileInput input = std::move(read).value();
-  input.encoding = request.encoding;
-  ScenarioState state;
-  const author::CompileResult result = author::compile_scenario(input, state);
-  checked.status = author::exit_status(result);
-  checked.refused = result.refused.has_value();
-  checked.failure = author::compile_text(input, result, request.color);
-  checked.findings = result.findings;
-  for (check::Diagnostic& note : check::sources_named_as_pack_texts(
-           {author::file_name_of(input.route.path), author::file_name_of(input.train.path)},
-           &state)) {
-    checked.findings.push_back(std::move(note));
-  }
-  author::sort_by_place(checked.findings);
-  checked.skipped = whole_file_skipped(checked.findings, request);
-  checked.route_text = author::SourceText::of(input.route.bytes, request.encoding);
-  checked.train_text = author::SourceText::of(input.train.bytes, request.encoding);
-  return checked;
 }
 
 std::filesystem::path find_stub(const PackRequest& request, std::string& looked) {
@@ -173,22 +115,6 @@ FileResult<> write_pack(const std::filesystem::path& target, const std::string& 
   return {};
 }
 
-// Whether the scenario may be packed: a failure the pack would record, its error box or a file
-// it skips whole refuses it unless allow_failures. `verdict` tells which, and what was done.
-bool may_pack(const Checked& checked, const PackRequest& request, std::string& verdict) {
-  const bool failed = checked.status != kToolSuccess;
-  if (!request.allow_failures) {
-    const std::string insist = " (--allow-failures packs it all the same)\n";
-    if (checked.skipped) verdict += "scenario: not packed: " + *checked.skipped + insist;
-    if (failed) verdict += "scenario: not packed: the pack would do this" + insist;
-    return !failed && !checked.skipped;
-  }
-  const std::string insisted = "scenario: packed all the same (--allow-failures): ";
-  if (checked.skipped) verdict += insisted + *checked.skipped + "\n";
-  if (failed) verdict += insisted + "the pack will do this\n";
-  return true;
-}
-
 // Why the pack may not go beside `target`, where its run would lose the author's files; empty
 // when it may, or when told to all the same. `texts` are the five texts the pack carries.
 std::string folder_refusal(const PackRequest& request, const PackIdentity& identity,
@@ -201,11 +127,6 @@ std::string folder_refusal(const PackRequest& request, const PackIdentity& ident
                        text_file_bytes(texts[4])};
   const std::vector<LostFile> lost = files_a_run_would_lose(target.parent_path(), named, left);
   return lost.empty() ? std::string() : lost_files_refusal(target.parent_path(), lost);
-}
-
-// The status of a refused scenario: the compile's when it fails, 1 for a file skipped whole.
-int failed_status(const Checked& checked) {
-  return checked.status != kToolSuccess ? checked.status : kToolRecordedFailure;
 }
 
 // "wrote pack 'packs/L_T' (146 KB) for line L, train T".
@@ -234,15 +155,24 @@ PackResult pack_scenario(const PackRequest& request) {
   }
   const PackIdentity& identity = std::get<PackIdentity>(named);
 
-  const Checked checked = check_scenario(request, identity);
-  if (checked.status == kToolFileFault) return refused(checked.status, checked.failure);
-  if (checked.refused) return refused(checked.status, checked.failure + std::string(kNotPacked));
+  auto read =
+      read_compile_input(request.route, request.train, {identity.line_name, identity.train_number});
+  if (!read) {
+    return refused(kToolFileFault, "scenario: cannot go on: " + read.fault().describe() + "\n");
+  }
+  author::CompileInput input = std::move(read).value();
+  input.encoding = request.encoding;
+  const author::PackCheck checked = author::check_for_pack(input);
+  const std::string failure = author::compile_text(input, checked.compiled, request.color);
+  if (checked.compiled.refused) {
+    return refused(author::exit_status(checked.compiled), failure + std::string(kNotPacked));
+  }
   // Told in this order: the warnings and notes, the failure, what is done about them.
-  std::string verdict;
-  if (!may_pack(checked, request, verdict)) {
-    return refused(failed_status(checked),
+  const author::PackVerdict verdict = author::pack_verdict(checked, request.allow_failures);
+  if (!verdict.pack) {
+    return refused(verdict.status,
                    shown_findings(checked, request, checked.route_text, checked.train_text) +
-                       checked.failure + verdict);
+                       failure + verdict.said);
   }
 
   std::string texts[5];
@@ -266,8 +196,8 @@ PackResult pack_scenario(const PackRequest& request) {
   }
   // Quoted from the bytes just read: a file is read for the check and for the pack, no more.
   PackResult result;
-  result.report = shown_findings(checked, request, sources[0], sources[1]) + checked.failure +
-                  other_files + verdict;
+  result.report = shown_findings(checked, request, sources[0], sources[1]) + failure + other_files +
+                  verdict.said;
   const std::filesystem::path target = pack_path(request, identity);
   if (const std::string refusal = folder_refusal(request, identity, target, texts);
       !refusal.empty()) {
