@@ -10,9 +10,12 @@
 #include "check/cell_owners.h"
 #include "check/text_checker.h"
 #include "parse/observer_pair.h"
+#include "support/test_support.h"
 
 namespace scenario {
 namespace {
+
+using testing::read_file;
 
 // The plain files the cases below break one at a time: a route 5000 m long (cells 0 to 240)
 // whose features follow its line 3, and a train file holding only its two heads.
@@ -289,6 +292,160 @@ TEST(Check, WatchingTheReaderLeavesWhatThePackWritesAsItIs) {
     check::CellOwnerTracer tracer(watched, {0, 1, 2, 40, 41, 61});
     ObserverPair both(checker, tracer);
     EXPECT_EQ(compiled(c.route, c.train, &both, watched), plain);
+  }
+}
+
+// The check of two texts in memory, under the placeholder identity.
+author::CheckResult check_texts(const std::string& route, const std::string& train) {
+  return check(route, train);
+}
+
+struct NotesCase {
+  const char* what;
+  std::string route;
+  std::string train;
+  std::string code;
+  std::vector<std::pair<std::int32_t, std::string>> notes;  // line (0: none) and a part of it
+};
+
+TEST(Check, AFailureNamesTheOtherPlacesInvolved) {
+  const std::string plain_route = "[generale]\nlunghezza percorso, 5000\n[curve]\n[fine]\n";
+  const std::string station_rest = ", 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, F\n";
+  const std::string signal_rest = ", 0,0,0,0,0,0,0,0,0,0\n";
+  const std::vector<NotesCase> cases = {
+      {"a signal on a station's stop cell",
+       plain_route,
+       "[generale]\nstazione, 1000, 12, 300" + station_rest + "segnale, 1050" + signal_rest +
+           "[fine]\n",
+       "16",
+       {{2, "cell 22 already holds the stop point of the station placed here"}}},
+      {"a signal on a direction board",
+       "[generale]\nlunghezza percorso, 5000\n[curve]\ncartello_indicatore, 2000, X\n[fine]\n",
+       "[generale]\nsegnale, 2000" + signal_rest + "[fine]\n",
+       "16",
+       {{4, "cell 41 already holds the direction board placed here"}}},
+      {"a warning point on a signal",
+       plain_route,
+       "[generale]\nsegnale, 1800" + signal_rest +
+           "rallentamento, 3000, 60, 200, 0, 0, 0\n[fine]\n",
+       "17",
+       {{2, "cell 37, the warning point 1200 m before the start, already holds the signal"}}},
+      {"approach cells on a signal",
+       plain_route,
+       "[generale]\nsegnale, 1700" + signal_rest +
+           "rallentamento, 3000, 60, 200, 0, 1, 0\n[fine]\n",
+       "20",
+       {{2, "approach cell 35 already holds the signal placed here"}}},
+      {"a code change on a slowdown's end",
+       plain_route,
+       "[generale]\nrallentamento, 3000, 60, 200, 0, 0, 0\nabbattimento, 3250, 1\n[fine]\n",
+       "7",
+       {{2, "cell 65 already holds the end of the slowdown placed here"}}},
+      {"stations too close",
+       plain_route,
+       "[generale]\nstazione, 1000, 12, 300" + station_rest + "stazione, 1600, 12, 300" +
+           station_rest + "[fine]\n",
+       "22",
+       {{2, "the previous station's zone ends at 1150 m, and this one's begins at 1450 m"}}},
+      {"a record short of fields",
+       plain_route,
+       "[generale]\nvelocita, 0\naderenza, 0, 100\n[fine]\n",
+       "25",
+       {{2, "needs 2 fields, but its line holds 1, so the pack read on into line 3"}}},
+      {"a record cut short by the end of the file",
+       plain_route,
+       "[generale]\nvelocita, 0",
+       "25",
+       {{2, "needs 2 fields, and the file ends inside it"}}},
+      {"a route without its length",
+       "[generale]\n[curve]\npendenza, 100, 1\n[fine]\n",
+       "[generale]\n[fine]\n",
+       "25",
+       {{0, "gives no \"lunghezza percorso\""}}},
+      {"a station beyond the cells",
+       plain_route,
+       "[generale]\nstazione, 11500, 12, 300" + station_rest + "[fine]\n",
+       "15",
+       {{2, "a station needs its position + 800 m within them, so at most 11200 m"}}},
+      {"a slowdown ending beyond the cells",
+       plain_route,
+       "[generale]\nrallentamento, 11000, 60, 2000, 0, 0, 0\n[fine]\n",
+       "15",
+       {{2, "its end, at 13000 m, lies beyond the last cell, cell 240"}}},
+      {"a progressive off the cells",
+       "[generale]\nlunghezza percorso, 5000\nprogressiva chilometrica uno, 0, 125, 0\n[curve]\n"
+       "[fine]\n",
+       "[generale]\n[fine]\n",
+       "2",
+       {{3, "this value of \"progressiva chilometrica uno\" is not a multiple of 50"}}},
+      {"no room before a signal",
+       plain_route,
+       "[generale]\nabbattimento, 1900, 0\nabbattimento, 1950, 0\nsegnale, 1950" + signal_rest +
+           "rallentamento, 3200, 120, 200, 0, 0, 0\n[fine]\n",
+       "11",
+       {{4, "cell 40 holds the signal placed here"},
+        {3, "the cell before it, cell 39, holds the code cut placed here"},
+        {2, "the cell before it, cell 38, holds the code cut placed here"}}},
+  };
+  for (const NotesCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const author::CheckResult outcome = check_texts(c.route, c.train);
+    ASSERT_FALSE(outcome.diagnostics.empty());
+    const check::Diagnostic& error = outcome.diagnostics.back();
+    ASSERT_EQ(error.code, c.code) << error.message;
+    ASSERT_GE(error.notes.size(), c.notes.size());
+    for (std::size_t k = 0; k < c.notes.size(); ++k) {
+      EXPECT_EQ(error.notes[k].where.line, c.notes[k].first) << error.notes[k].message;
+      EXPECT_NE(error.notes[k].message.find(c.notes[k].second), std::string::npos)
+          << error.notes[k].message;
+    }
+  }
+}
+
+// The scenarios of this repository check clean, or with notes a reader agrees with: the
+// shipped stations of type 28 have no stop cell, and the two packs made to reach the error box
+// reach it, naming the board at 0 m.
+TEST(CheckScenarios, TheRepositorysScenariosCheckAsExpected) {
+  const std::filesystem::path root = SCENARIO_SOURCE_DIR;
+  const std::filesystem::path shipped = root / "scenarios/vallombra_marina";
+  const std::filesystem::path tools = root / "tests/tools/scenarios";
+  const struct {
+    std::filesystem::path route;
+    std::filesystem::path train;
+    std::vector<std::string> codes;
+    int status;
+  } cases[] = {
+      {shipped / "route.txt", shipped / "train.txt", {"W16", "W16"}, author::kToolSuccess},
+      {tools / "collina/route.txt", tools / "collina/train.txt", {}, author::kToolSuccess},
+      {tools / "report_sampler/route.txt",
+       tools / "report_sampler/train.txt",
+       {},
+       author::kToolSuccess},
+      {shipped / "route.txt",
+       root / "tests/windows/second_train/train.txt",
+       {},
+       author::kToolSuccess},
+      {tools / "marker_taken/route.txt",
+       tools / "marker_taken/train.txt",
+       {"1250"},
+       author::kToolRecordedFailure},
+      {root / "tests/windows/board_at_zero/route.txt",
+       shipped / "train.txt",
+       {"W16", "W16", "1250"},
+       author::kToolRecordedFailure},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.route.string());
+    const author::CheckResult outcome = check_texts(read_file(c.route), read_file(c.train));
+    std::vector<std::string> codes;
+    for (const check::Diagnostic& d : outcome.diagnostics) codes.push_back(d.code);
+    EXPECT_EQ(codes, c.codes);
+    EXPECT_EQ(author::exit_status(outcome), c.status);
+    if (c.codes == std::vector<std::string>{"1250"} || codes.size() == 3) {
+      ASSERT_FALSE(outcome.diagnostics.back().notes.empty());
+      EXPECT_NE(outcome.diagnostics.back().notes[0].message.find("the direction board"),
+                std::string::npos);
+    }
   }
 }
 
