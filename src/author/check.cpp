@@ -43,7 +43,9 @@ ShownFiles CheckResult::shown(const CheckInput& input) const {
 
 CheckResult check_scenario(const CheckInput& input) {
   ScenarioState state;
-  CompileResult compiled = compile_scenario(input.compile, state);
+  CompileInput compile = input.compile;
+  compile.keep_outputs = false;
+  CompileResult compiled = compile_scenario(compile, state);
   CheckResult result;
   if (!compiled.fault) {
     result.fault = compiled.fault.fault();

@@ -24,6 +24,21 @@ class NoErrorBox final : public ErrorBox {
   void show_error_box(std::string_view) override {}
 };
 
+// The folder of a run whose binary files are not kept: the texts are read and deleted in the
+// folder in memory as ever, and a binary file is taken as written without being made. The
+// compile writes its files last, after everything its outcome depends on.
+class OutcomeOnlyFolder final : public TextFolder {
+ public:
+  explicit OutcomeOnlyFolder(TextFolder& texts) : texts_(texts) {}
+  FileResult<> replace(std::string_view, const Fill&) override { return {}; }
+  FileResult<bool> exists(std::string_view name) override { return texts_.exists(name); }
+  FileResult<std::string> read(std::string_view name) override { return texts_.read(name); }
+  FileResult<> remove(std::string_view name) override { return texts_.remove(name); }
+
+ private:
+  TextFolder& texts_;
+};
+
 // How the author's files went into the folder: those converted, in the order route, train, and
 // the first that could not be, after which nothing more was placed.
 struct PlacedTexts {
@@ -82,7 +97,9 @@ CompileResult run_compile(const CompileInput& input, ScenarioState& state, Memor
                           ReadObserver* observer) {
   CompileResult result;
   NoErrorBox box;
-  const auto run = memorizza_percorso(state, input.profile, box, folder, observer);
+  OutcomeOnlyFolder outcome_only(folder);
+  TextFolder& run_folder = input.keep_outputs ? static_cast<TextFolder&>(folder) : outcome_only;
+  const auto run = memorizza_percorso(state, input.profile, box, run_folder, observer);
   result.failure = state.failure;
   if (!run) {
     result.fault = run.fault();
@@ -98,6 +115,7 @@ CompileResult run_compile(const CompileInput& input, ScenarioState& state, Memor
     case RunOutcome::Kind::files_written:
       break;
   }
+  if (!input.keep_outputs) return result;
   auto outputs = take_outputs(folder, produced_names(state, input.profile));
   if (!outputs) {
     result.fault = outputs.fault();

@@ -41,6 +41,9 @@ struct CompileInput {
   EncodingChoice encoding = EncodingChoice::automatic;
   // Told what the reader sees while the files are compiled; it changes nothing compiled.
   ReadObserver* observer = nullptr;
+  // False when only the outcome matters (a check): the binary files are then not made at all,
+  // which spares encoding a long line's plan; nothing else of the run changes.
+  bool keep_outputs = true;
 };
 
 // An author's file that was saved in another encoding and converted to code page 1252.
@@ -72,7 +75,7 @@ struct CompileResult {
   // A file that cannot be converted to code page 1252: nothing was compiled, nothing written.
   std::optional<RefusedText> refused;
   // The binary files, in the order the run writes them (profile, table, cells); none when the
-  // run wrote none.
+  // run wrote none or they were not to be kept.
   std::vector<CompiledFile> outputs;
   check::CompileFacts facts;  // the outcome as the check reports it
   // What the check saw while the files were read: the findings (warnings and notes) and the

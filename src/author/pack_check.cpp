@@ -27,7 +27,9 @@ std::optional<std::string> whole_file_skipped(const std::vector<check::Diagnosti
 PackCheck check_for_pack(const CompileInput& input) {
   PackCheck checked;
   ScenarioState state;
-  checked.compiled = compile_scenario(input, state);
+  CompileInput outcome_only = input;
+  outcome_only.keep_outputs = false;
+  checked.compiled = compile_scenario(outcome_only, state);
   checked.findings = checked.compiled.findings;
   for (check::Diagnostic& note : check::sources_named_as_pack_texts(
            {file_name_of(input.route.path), file_name_of(input.train.path)}, &state)) {

@@ -78,6 +78,7 @@ ReportResult report_scenario(const CompileInput& input) {
   check::CellOwnerTracer owners(state, placed_cells(before));
   CompileInput watched = input;
   watched.observer = &owners;
+  watched.keep_outputs = false;
   report.compiled = compile_scenario(watched, state);
   if (report.compiled.refused || !report.compiled.fault) return report;
 
