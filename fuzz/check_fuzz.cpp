@@ -1,20 +1,23 @@
 // The check of `scenario check` on a route and a train text: the input is split at its first
-// form feed as the compile harness splits it (route before, train after; no form feed: no
-// train file), and both are checked in memory as the command checks them. The diagnostics are then
+// form feed as the compile harness splits it (route before, train after; no form feed: no train
+// file), and both are checked in memory as the command checks them. The diagnostics are then
 // shown in every form the command has (human text with colour, gcc lines, JSON), each code is
 // explained as `scenario explain` explains it, and what the forms say must agree: the JSON parses
-// and lists the same diagnostics with the same status, every code reported has its explanation,
-// every place shown lies on its source line, the gcc form holds one line per diagnostic and note,
-// and an error is reported exactly when the status says the pack would fail.
+// and lists the same diagnostics, every code reported has its explanation, every place shown lies
+// on its source line, the gcc form holds one line per diagnostic and note, and an error is
+// reported exactly when the status says the pack would fail.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "author/check.h"
+#include "author/check_json.h"
 #include "author/diagnostic_text.h"
 #include "author/exit_status.h"
 #include "author/explain.h"
@@ -78,14 +81,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static_cast<void>(author::counted(outcome.diagnostics));
   // A check that fails says why: an error is reported exactly when the status says failure.
   bool any_error = false;
+  std::set<std::string> codes;
   for (const scenario::check::Diagnostic& d : outcome.diagnostics) {
     any_error = any_error || d.level == scenario::check::Level::error;
-    require(author::explain_text(d.code).has_value());
+    // Each code's explanation once: the text is the same for every diagnostic of that code.
+    if (codes.insert(d.code).second) require(author::explain_text(d.code).has_value());
     require_on_its_line(d.where, text_of(d.where.file, files));
     for (const scenario::check::DiagnosticNote& note : d.notes) {
       require_on_its_line(note.where, text_of(note.where.file, files));
     }
   }
   require(any_error == (author::exit_status(outcome) == author::kToolRecordedFailure));
+
+  // The JSON form parses and lists the same diagnostics.
+  const nlohmann::json report =
+      nlohmann::json::parse(author::check_json(outcome, files), nullptr, false);
+  require(!report.is_discarded());
+  require(report["diagnostics"].size() == outcome.diagnostics.size());
   return 0;
 }

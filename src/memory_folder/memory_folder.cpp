@@ -1,6 +1,6 @@
 #include "memory_folder/memory_folder.h"
 
-#include <array>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -11,9 +11,10 @@ namespace scenario {
 
 namespace {
 
-// Buffer of the writers into memory: small, so that a long file passes through it many times as
-// it does through the disk's.
-constexpr std::size_t kBufferBytes = 64;
+// Buffer of the writers into memory: the author's tools compile in memory, and a long line's
+// plan is millions of values. (Values straddling two fillings of a
+// buffer are the writers' own tests' business, with a buffer of a few bytes.)
+constexpr std::size_t kBufferBytes = 16 * 1024;
 
 // Collects what a writer drains.
 class StringDrain final : public ByteDrain {
@@ -45,9 +46,9 @@ std::optional<FileFault> MemoryFolder::refused(FolderStep step, std::string_view
 
 FileResult<> MemoryFolder::replace(std::string_view name, const Fill& fill) {
   if (auto fault = refused(FolderStep::replace, name)) return *fault;
-  std::array<char, kBufferBytes> buffer{};
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferBytes);
   StringDrain drain;
-  ByteWriter out(std::span<char>(buffer), drain);
+  ByteWriter out(std::span<char>(buffer.get(), kBufferBytes), drain);
   fill(out);
   if (FileResult<> written = out.finish(); !written) return written;
   put(name, std::move(drain.text));
