@@ -8,6 +8,7 @@
 #include "author/encoding_diagnostics.h"
 #include "author_files.h"
 #include "check_cli/terminal.h"
+#include "messages/messages.h"
 #include "model/code_page_1252.h"
 #include "platform/disk_folder.h"
 
@@ -42,12 +43,14 @@ FileResult<> deliver(const std::vector<author::CompiledFile>& files,
 
 // What the compile delivered, for its human report: "wrote L_linea.dat, L_T.sim, L_T.dat in
 // DIR" and a line end; empty when it delivered no file.
-std::string written_files(const std::filesystem::path& out,
-                          const std::vector<std::string>& written) {
+std::string written_files(const std::filesystem::path& out, const std::vector<std::string>& written,
+                          messages::Language language) {
   if (written.empty()) return {};
   std::string names;
   for (const std::string& name : written) names += (names.empty() ? "" : ", ") + name;
-  return "wrote " + names + " in " + path_text(out) + "\n";
+  return messages::format(language, messages::MessageKey::tool_wrote_files,
+                          {{"files", names}, {"folder", path_text(out)}}) +
+         "\n";
 }
 
 }  // namespace
@@ -77,10 +80,10 @@ int run_compile(const CompileRequest& request, std::ostream& out, std::ostream& 
     author::CompileResult notes_only;
     notes_only.converted = result.converted;
     notes_only.errors = author::encoding_diagnostics(notes_only);
-    err << author::compile_text(input, notes_only, false);
+    err << author::compile_text(input, notes_only, false, request.language);
   } else {
-    err << author::compile_text(input, result, colour_by_default(err))
-        << written_files(request.out, written);
+    err << author::compile_text(input, result, colour_by_default(err), request.language)
+        << written_files(request.out, written, request.language);
   }
   return author::exit_status(result);
 }

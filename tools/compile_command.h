@@ -6,6 +6,7 @@
 
 #include "author/exit_status.h"
 #include "author_text/saved_characters.h"
+#include "messages/language.h"
 #include "model/profile_switch.h"
 
 namespace scenario::tool {
@@ -29,6 +30,7 @@ struct CompileRequest {
   ProfileSwitch profile = ProfileSwitch::build;
   author::EncodingChoice encoding = author::EncodingChoice::automatic;
   bool json = false;  // one JSON object on standard output instead of the text report
+  messages::Language language = messages::Language::en;  // of the lines told on `err`
 };
 
 // Makes the output folder (a fault there is told before anything is read), reads the two files

@@ -11,6 +11,7 @@
 #include "author/source_text.h"
 #include "author_files.h"
 #include "compile_command.h"
+#include "messages/messages.h"
 #include "model/code_page_1252.h"
 #include "model/file_fault.h"
 #include "output_path.h"
@@ -131,12 +132,14 @@ std::string folder_refusal(const PackRequest& request, const PackIdentity& ident
 
 // "wrote pack 'packs/L_T' (146 KB) for line L, train T".
 std::string written_line(const std::filesystem::path& pack, std::uintmax_t bytes,
-                         const PackIdentity& identity) {
+                         const PackIdentity& identity, messages::Language language) {
   const std::u8string shown = pack.generic_u8string();
-  return "wrote pack '" + std::string(shown.begin(), shown.end()) + "' (" +
-         std::to_string((bytes + 500) / 1000) + " KB) for line " +
-         code_page_1252_to_utf8(identity.line_name) + ", train " +
-         code_page_1252_to_utf8(identity.train_number) + "\n";
+  return messages::format(language, messages::MessageKey::tool_wrote_pack,
+                          {{"pack", std::string(shown.begin(), shown.end())},
+                           {"size", std::to_string((bytes + 500) / 1000)},
+                           {"line", code_page_1252_to_utf8(identity.line_name)},
+                           {"train", code_page_1252_to_utf8(identity.train_number)}}) +
+         "\n";
 }
 
 }  // namespace
@@ -158,12 +161,16 @@ PackResult pack_scenario(const PackRequest& request) {
   auto read =
       read_compile_input(request.route, request.train, {identity.line_name, identity.train_number});
   if (!read) {
-    return refused(kToolFileFault, "scenario: cannot go on: " + read.fault().describe() + "\n");
+    return refused(kToolFileFault,
+                   messages::format(request.language, messages::MessageKey::tool_cannot_go_on,
+                                    {{"reason", read.fault().describe()}}) +
+                       "\n");
   }
   author::CompileInput input = std::move(read).value();
   input.encoding = request.encoding;
   const author::PackCheck checked = author::check_for_pack(input);
-  const std::string failure = author::compile_text(input, checked.compiled, request.color);
+  const std::string failure =
+      author::compile_text(input, checked.compiled, request.color, request.language);
   if (checked.compiled.refused) {
     return refused(author::exit_status(checked.compiled), failure + std::string(kNotPacked));
   }
@@ -230,7 +237,8 @@ PackResult pack_scenario(const PackRequest& request) {
   }
   result.status = kToolSuccess;
   result.written = target;
-  if (!request.quiet) result.report += written_line(target, pack.size(), identity);
+  if (!request.quiet)
+    result.report += written_line(target, pack.size(), identity, request.language);
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "author_text/saved_characters.h"
+#include "messages/language.h"
 #include "packer/make_pack.h"
 
 namespace scenario::tool {
@@ -39,6 +40,7 @@ struct PackRequest {
   std::filesystem::path command_folder;       // the folder of the running `scenario`
   // How the author's five text files are read; each is packed as code page 1252 text.
   author::EncodingChoice encoding = author::EncodingChoice::automatic;
+  messages::Language language = messages::Language::en;  // of the lines told on `err`
 };
 
 // How the packing went: the exit status (compile_command.h's statuses), what to tell the author

@@ -9,6 +9,7 @@
 #include "author_files.h"
 #include "check_cli/terminal.h"
 #include "compile_command.h"
+#include "messages/messages.h"
 #include "model/code_page_1252.h"
 #include "output_path.h"
 #include "platform/file_system.h"
@@ -64,8 +65,10 @@ std::string written_pages(const ReportRequest& request) {
   return names;
 }
 
-int file_fault(const FileFault& fault, std::ostream& err) {
-  err << "scenario: cannot go on: " << fault.describe() << "\n";
+int file_fault(const FileFault& fault, messages::Language language, std::ostream& err) {
+  err << messages::format(language, messages::MessageKey::tool_cannot_go_on,
+                          {{"reason", fault.describe()}})
+      << "\n";
   return kToolFileFault;
 }
 
@@ -80,28 +83,30 @@ int write_report(const ReportRequest& asked, std::ostream& err) {
   }
   auto read =
       read_compile_input(request.route, request.train, {request.line_name, request.train_number});
-  if (!read) return file_fault(read.fault(), err);
+  if (!read) return file_fault(read.fault(), request.language, err);
   author::CompileInput input = std::move(read).value();
   input.profile = request.profile;
   input.encoding = request.encoding;
   const author::ReportResult done = author::report_scenario(input);
-  if (!done.compiled.fault) return file_fault(done.compiled.fault.fault(), err);
+  if (!done.compiled.fault) return file_fault(done.compiled.fault.fault(), request.language, err);
   if (!done.page) {
-    err << author::compile_text(input, done.compiled, colour_by_default(err));
+    err << author::compile_text(input, done.compiled, colour_by_default(err), request.language);
     return author::exit_status(done.compiled);
   }
   const report::Report& page = *done.page;
   if (auto written = write_text(request.html, page.html); !written) {
-    return file_fault(written.fault(), err);
+    return file_fault(written.fault(), request.language, err);
   }
   if (auto written = write_picture(request.map_svg, page.map_svg); !written) {
-    return file_fault(written.fault(), err);
+    return file_fault(written.fault(), request.language, err);
   }
   if (auto written = write_picture(request.profile_svg, page.profile_svg); !written) {
-    return file_fault(written.fault(), err);
+    return file_fault(written.fault(), request.language, err);
   }
-  err << author::compile_text(input, done.compiled, colour_by_default(err));
-  err << "wrote " << written_pages(request) << "\n";
+  err << author::compile_text(input, done.compiled, colour_by_default(err), request.language);
+  err << messages::format(request.language, messages::MessageKey::tool_wrote_pages,
+                          {{"files", written_pages(request)}})
+      << "\n";
   return author::exit_status(done.compiled);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "author_text/saved_characters.h"
+#include "messages/language.h"
 #include "model/profile_switch.h"
 
 namespace scenario::tool {
@@ -23,6 +24,7 @@ struct ReportRequest {
   std::filesystem::path profile_svg;  // empty: not written
   ProfileSwitch profile = ProfileSwitch::build;
   author::EncodingChoice encoding = author::EncodingChoice::automatic;
+  messages::Language language = messages::Language::en;  // of the lines told on `err`
 };
 
 // Compiles the author's files as `scenario compile` does, in memory (no binary file is kept),

@@ -15,6 +15,7 @@
 #include "model/code_page_1252.h"
 #include "pack_command.h"
 #include "platform/program_file.h"
+#include "platform/user_language.h"
 #include "report_command.h"
 #include "utf8_path.h"
 #include "verify_command.h"
@@ -121,6 +122,20 @@ CLI::App* add_pack(CLI::App& app, PackRequest& request, std::string& target) {
   add_path(pack, "--stub", request.stub, "Make the pack from this stub, not the one installed");
   add_encoding_option(pack, request.encoding);
   return pack;
+}
+
+// --lang, on the command and on each subcommand, so that it is taken before or after the
+// subcommand's name.
+void language_options(CLI::App& app, std::optional<std::string>& language) {
+  const auto add = [&language](CLI::App* command) {
+    command
+        ->add_option("--lang", language,
+                     "Language of the messages, it or en (default: SCENARIO_LANG, then the "
+                     "locale)")
+        ->check(CLI::IsMember({"it", "en"}));
+  };
+  add(&app);
+  for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) add(command);
 }
 
 int run_pack(PackRequest& request, const std::string& target, std::ostream& err) {
@@ -240,6 +255,8 @@ int run_tool(int argc, const char* const* argv, std::ostream& out, std::ostream&
   PackRequest pack_request;
   std::string target = "windows";
   CLI::App* pack = add_pack(app, pack_request, target);
+  std::optional<std::string> language_option;
+  language_options(app, language_option);
 
   try {
     app.parse(argc, argv);
@@ -247,6 +264,12 @@ int run_tool(int argc, const char* const* argv, std::ostream& out, std::ostream&
     const int status = app.exit(e, out, err);
     return status == 0 ? kToolSuccess : kToolUsage;
   }
+
+  const messages::Language language = user_language(language_option);
+  request.language = language;
+  check_request.language = language;
+  report_request.language = language;
+  pack_request.language = language;
 
   try {
     if (check->parsed()) {

@@ -7,6 +7,7 @@
 
 #include "app/exit_status.h"
 #include "app/memorizza_percorso.h"
+#include "messages/messages.h"
 #include "model/file_fault.h"
 #include "model/file_names.h"
 #include "model/scenario_state.h"
@@ -16,6 +17,14 @@
 namespace scenario {
 
 namespace {
+
+using messages::MessageKey;
+
+// The line `key` says in the user's language, its placeholders filled in.
+std::string said(const Platform& platform, MessageKey key,
+                 std::initializer_list<messages::Argument> arguments) {
+  return messages::format(platform.language(), key, arguments);
+}
 
 // Lets go of the run's folder however the run ends.
 class FolderRelease {
@@ -34,29 +43,31 @@ std::string wait_text(std::chrono::milliseconds patience) {
   return std::to_string(patience.count()) + " ms";
 }
 
-std::string recorded_failure(const ScenarioState& state) {
-  return "error " + std::to_string(state.failure.number()) + " at " +
-         std::to_string(state.failure.error_position) + " m";
+std::string recorded_failure(const ScenarioState& state, const Platform& platform) {
+  return said(platform, MessageKey::pack_recorded_failure,
+              {{"number", std::to_string(state.failure.number())},
+               {"position", std::to_string(state.failure.error_position)}});
 }
 
 int exit_status(const FileResult<RunOutcome>& run, const ScenarioState& state, Platform& platform) {
   if (!run) {
-    platform.report("Cannot write " + run.fault().describe());
+    platform.report(
+        said(platform, MessageKey::pack_cannot_write, {{"fault", run.fault().describe()}}));
     return kExitFileFault;
   }
   switch (run.value().kind) {
     case RunOutcome::Kind::stopped_by_error_box:
       return kExitErrorBox;
     case RunOutcome::Kind::nothing_compiled:
-      platform.note("Nothing was compiled (" + recorded_failure(state) +
-                    "); no binary file was written.");
+      platform.note(said(platform, MessageKey::pack_nothing_compiled,
+                         {{"failure", recorded_failure(state, platform)}}));
       return kExitNothingCompiled;
     case RunOutcome::Kind::files_written:
       break;
   }
   if (!state.failure.recorded()) return kExitSuccess;
-  platform.note("Compiled with " + recorded_failure(state) +
-                "; the files hold what was compiled before it.");
+  platform.note(said(platform, MessageKey::pack_compiled_with_failure,
+                     {{"failure", recorded_failure(state, platform)}}));
   return kExitRecordedFailure;
 }
 
@@ -72,7 +83,8 @@ int Form_Load(Platform& platform, const ScenarioPayload& payload,
 
   const auto folder = platform.program_folder();
   if (!folder) {
-    platform.report("Cannot find the program's folder: " + folder.fault().describe());
+    platform.report(
+        said(platform, MessageKey::pack_no_program_folder, {{"fault", folder.fault().describe()}}));
     return kExitFileFault;
   }
 
@@ -80,8 +92,8 @@ int Form_Load(Platform& platform, const ScenarioPayload& payload,
   // of a line share the route file), so runs in one folder go one at a time, from the first
   // text file to the last binary file. The window says "Attendere" meanwhile.
   if (!platform.hold_folder(folder.value(), patience)) {
-    platform.report("Another run kept the folder " + path_text(folder.value()) + " busy for " +
-                    wait_text(patience) + "; nothing was written.");
+    platform.report(said(platform, MessageKey::pack_folder_busy,
+                         {{"folder", path_text(folder.value())}, {"wait", wait_text(patience)}}));
     return kExitFolderBusy;
   }
 
@@ -109,14 +121,18 @@ int Form_Load(Platform& platform, const ScenarioPayload& payload,
     }
   }
   if (!texts) {
-    platform.report("Cannot write " + texts.fault().describe());
-    for (const FileFault& fault : left) platform.note("Cannot delete " + fault.describe());
+    platform.report(
+        said(platform, MessageKey::pack_cannot_write, {{"fault", texts.fault().describe()}}));
+    for (const FileFault& fault : left) {
+      platform.note(said(platform, MessageKey::pack_cannot_delete, {{"fault", fault.describe()}}));
+    }
     return kExitFileFault;
   }
   const int status = exit_status(*run, state, platform);
   // The run went on and wrote its files, so this is said beside the outcome, never in a box.
   if (run->ok() && run->value().text_file_left) {
-    platform.note("Cannot delete " + run->value().text_file_left->describe());
+    platform.note(said(platform, MessageKey::pack_cannot_delete,
+                       {{"fault", run->value().text_file_left->describe()}}));
   }
   return status;
 }

@@ -3,6 +3,7 @@
 
 #include "app/exit_status.h"
 #include "app/pack_start.h"
+#include "messages/messages.h"
 #include "platform/carried_payload.h"
 #include "platform/platform.h"
 
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
     return scenario::run_carried_scenario(*platform, scenario::read_carried_payload());
   } catch (const std::exception& fault) {
     // Never end with an unhandled exception, even one that should not happen (out of memory).
-    platform->report(std::string("Internal error: ") + fault.what());
+    platform->report(scenario::messages::format(platform->language(),
+                                                scenario::messages::MessageKey::pack_internal_error,
+                                                {{"what", fault.what()}}));
     return scenario::kExitInternalError;
   }
 }

@@ -2,10 +2,12 @@
 
 #include "author/diagnostic_text.h"
 #include "author/source_text.h"
+#include "messages/messages.h"
 
 namespace scenario::author {
 
-std::string compile_text(const CompileInput& input, const CompileResult& result, bool color) {
+std::string compile_text(const CompileInput& input, const CompileResult& result, bool color,
+                         messages::Language language) {
   std::string text;
   if (!result.errors.empty()) {
     const std::optional<SourceText> route = SourceText::of(input.route.bytes, input.encoding);
@@ -15,9 +17,14 @@ std::string compile_text(const CompileInput& input, const CompileResult& result,
     text += human_text(result.errors, files, color);
   }
   if (result.nothing_compiled || result.refused) {
-    text += "scenario: nothing was compiled; no binary file was written\n";
+    text +=
+        std::string(messages::text(language, messages::MessageKey::tool_nothing_compiled)) + "\n";
   }
-  if (!result.fault) text += "scenario: cannot go on: " + result.fault.fault().describe() + "\n";
+  if (!result.fault) {
+    text += messages::format(language, messages::MessageKey::tool_cannot_go_on,
+                             {{"reason", result.fault.fault().describe()}}) +
+            "\n";
+  }
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "messages/messages.h"
 #include "model/code_page_1252.h"
 
 namespace scenario::author {
@@ -163,30 +164,39 @@ std::string gcc_text(std::span<const Diagnostic> diagnostics, const ShownFiles& 
   return text;
 }
 
-std::string counted(std::span<const Diagnostic> diagnostics) {
+std::string counted(std::span<const Diagnostic> diagnostics, messages::Language language) {
+  using messages::MessageKey;
   std::vector<std::string> parts;
-  const auto count = [&](Level level, std::string_view one, std::string_view many) {
+  const auto count = [&](Level level, MessageKey one, MessageKey many) {
     const auto n = std::count_if(diagnostics.begin(), diagnostics.end(),
                                  [level](const Diagnostic& d) { return d.level == level; });
-    if (n > 0) parts.push_back(std::to_string(n) + " " + std::string(n == 1 ? one : many));
+    if (n > 0) {
+      parts.push_back(
+          messages::format(language, n == 1 ? one : many, {{"count", std::to_string(n)}}));
+    }
   };
-  count(Level::error, "error", "errors");
-  count(Level::warning, "warning", "warnings");
-  count(Level::note, "note", "notes");
+  count(Level::error, MessageKey::check_errors_one, MessageKey::check_errors_many);
+  count(Level::warning, MessageKey::check_warnings_one, MessageKey::check_warnings_many);
+  count(Level::note, MessageKey::check_notes_one, MessageKey::check_notes_many);
   std::string text;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
+    if (i > 0) {
+      text += messages::text(language, i + 1 == parts.size() ? MessageKey::check_list_and
+                                                             : MessageKey::check_list_comma);
+    }
     text += parts[i];
   }
   return text;
 }
 
-std::string summary_line(std::span<const Diagnostic> diagnostics) {
-  const std::string count = counted(diagnostics);
+std::string summary_line(std::span<const Diagnostic> diagnostics, messages::Language language) {
+  const std::string count = counted(diagnostics, language);
   const bool errors = std::any_of(diagnostics.begin(), diagnostics.end(),
                                   [](const Diagnostic& d) { return d.level == Level::error; });
   if (errors) return count;
-  return count.empty() ? "no errors" : "no errors, " + count;
+  if (count.empty())
+    return std::string(messages::text(language, messages::MessageKey::check_no_errors));
+  return messages::format(language, messages::MessageKey::check_no_errors_but, {{"counts", count}});
 }
 
 SourceSpan saved_span(const SourceSpan& where, const ShownFiles& files) {

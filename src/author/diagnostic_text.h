@@ -6,6 +6,7 @@
 
 #include "author/source_text.h"
 #include "check/diagnostic.h"
+#include "messages/language.h"
 
 namespace scenario::author {
 
@@ -49,13 +50,15 @@ std::string place_of(const check::SourceSpan& where, const ShownFiles& files);
 // (one about the whole file first), then those of no file; found order among equals.
 void sort_by_place(std::vector<check::Diagnostic>& diagnostics);
 
-// "1 error, 2 warnings and 1 note", or empty when there are none.
-std::string counted(std::span<const check::Diagnostic> diagnostics);
+// "1 error, 2 warnings and 1 note" in `language`, or empty when there are none.
+std::string counted(std::span<const check::Diagnostic> diagnostics,
+                    messages::Language language = messages::Language::en);
 
 // The last line of the check's report, never empty: the count as above when there is an error,
 // otherwise "no errors", followed by ", " and the count of the warnings and notes when there
-// are any ("no errors, 1 warning and 2 notes").
-std::string summary_line(std::span<const check::Diagnostic> diagnostics);
+// are any ("no errors, 1 warning and 2 notes"), in `language`.
+std::string summary_line(std::span<const check::Diagnostic> diagnostics,
+                         messages::Language language = messages::Language::en);
 
 // The path of `file` as the report shows it; empty for none.
 std::string shown_name(TextFile file, const ShownFiles& files);

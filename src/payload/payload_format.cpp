@@ -31,22 +31,6 @@ std::uint32_t get_u32(std::string_view bytes, std::size_t offset) {
 
 }  // namespace
 
-std::string_view damage_meaning(PayloadDamage damage) {
-  switch (damage) {
-    case PayloadDamage::cut_short:
-      return "it is cut short";
-    case PayloadDamage::not_a_payload:
-      return "it is not a scenario payload";
-    case PayloadDamage::other_version:
-      return "it was written in a format this pack does not read";
-    case PayloadDamage::wrong_sizes:
-      return "its sizes do not add up";
-    case PayloadDamage::checksum_wrong:
-      return "its checksum does not match";
-  }
-  return "it is damaged";
-}
-
 std::optional<std::string> encode_payload(const ScenarioPayload& payload) {
   constexpr std::uint64_t kLargest = std::numeric_limits<std::uint32_t>::max();
   std::uint64_t size = kPayloadHeaderSize + kPayloadChecksumSize;

@@ -41,9 +41,6 @@ enum class PayloadDamage {
   checksum_wrong,  // the bytes are not those the packer wrote
 };
 
-// One line for the person who runs the pack, e.g. "its checksum does not match".
-std::string_view damage_meaning(PayloadDamage damage);
-
 // The block for `payload`; nothing when it would not fit the 32-bit sizes of the format.
 std::optional<std::string> encode_payload(const ScenarioPayload& payload);
 

@@ -5,6 +5,7 @@
 
 #include "platform/folder_hold.h"
 #include "platform/platform.h"
+#include "platform/user_language.h"
 
 namespace scenario {
 
@@ -29,9 +30,11 @@ class ConsolePlatform final : public Platform {
   void release_folder() override { hold_ = FolderHold(); }
   void report(std::string_view line) override;
   void note(std::string_view line) override;
+  messages::Language language() const override { return language_; }
 
  private:
   std::string argv0_;
+  messages::Language language_ = user_language();
   FolderHold hold_;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "messages/language.h"
 #include "model/error_box.h"
 #include "model/file_fault.h"
 
@@ -42,6 +43,10 @@ class Platform : public ErrorBox {
   // One line naming the failure the compile recorded, for a console or a script. Never shown in
   // a window: a pack keeps its recorded failures to itself.
   virtual void note(std::string_view line) = 0;
+
+  // The language the user reads, for the lines of report() and note(). The waiting window's
+  // caption and the error box are the same in every language.
+  virtual messages::Language language() const = 0;
 };
 
 // The backend the build selected, for the pack's entry point.

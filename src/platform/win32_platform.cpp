@@ -5,6 +5,7 @@
 
 #include "platform/folder_hold.h"
 #include "platform/platform.h"
+#include "platform/user_language.h"
 #include "platform/win32_text.h"
 
 namespace scenario {
@@ -158,7 +159,10 @@ class Win32Platform final : public Platform {
   // Standard error only: a recorded failure is never shown.
   void note(std::string_view line) override { std::cerr << line << std::endl; }
 
+  messages::Language language() const override { return language_; }
+
  private:
+  messages::Language language_ = user_language();
   HWND form_ = nullptr;
   HFONT font_ = nullptr;
   FolderHold hold_;

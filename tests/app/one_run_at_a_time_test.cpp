@@ -188,6 +188,7 @@ class StoppedRun final : public Platform {
   void release_folder() override {}
   void report(std::string_view) override {}
   void note(std::string_view) override {}
+  messages::Language language() const override { return messages::Language::en; }
 
  private:
   std::filesystem::path folder_;

@@ -150,5 +150,26 @@ TEST(DiagnosticText, ShowsNotesUnderTheirDiagnosticAndColoursOnlyWhenAsked) {
   for (const auto& c : summaries) EXPECT_EQ(summary_line(c.diagnostics), c.summary);
 }
 
+TEST(DiagnosticText, TheSummaryLineIsInItalianWithItsPlurals) {
+  const Diagnostic error = diagnostic(Level::error, "16", {}, "e");
+  const Diagnostic warning = diagnostic(Level::warning, "W01", {}, "w");
+  const Diagnostic note = diagnostic(Level::note, "W16", {}, "n");
+  const struct {
+    std::vector<Diagnostic> diagnostics;
+    std::string summary;
+  } summaries[] = {
+      {{}, "nessun errore"},
+      {{note}, "nessun errore, 1 nota"},
+      {{note, note}, "nessun errore, 2 note"},
+      {{warning, note, note}, "nessun errore, 1 avviso e 2 note"},
+      {{warning, warning, note}, "nessun errore, 2 avvisi e 1 nota"},
+      {{error, warning}, "1 errore e 1 avviso"},
+      {{error, error, warning, note}, "2 errori, 1 avviso e 1 nota"},
+  };
+  for (const auto& c : summaries) {
+    EXPECT_EQ(summary_line(c.diagnostics, messages::Language::it), c.summary);
+  }
+}
+
 }  // namespace
 }  // namespace scenario::author

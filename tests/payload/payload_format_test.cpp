@@ -39,7 +39,7 @@ void set_u32(std::string& bytes, std::size_t offset, std::uint32_t v) {
 ScenarioPayload decoded(const std::string& bytes) {
   auto result = decode_payload(bytes);
   if (auto* damage = std::get_if<PayloadDamage>(&result)) {
-    ADD_FAILURE() << "refused: " << damage_meaning(*damage);
+    ADD_FAILURE() << "refused: damage " << static_cast<int>(*damage);
     return {};
   }
   return std::get<ScenarioPayload>(result);

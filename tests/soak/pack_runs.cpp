@@ -41,6 +41,7 @@ class FolderPlatform final : public Platform {
     run_.notes.emplace_back(line);
     say(line);
   }
+  messages::Language language() const override { return messages::Language::en; }
 
  private:
   void say(std::string_view line) {

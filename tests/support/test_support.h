@@ -57,7 +57,10 @@ class FakePlatform final : public Platform {
   void release_folder() override;
   void report(std::string_view line) override;
   void note(std::string_view line) override;
+  messages::Language language() const override { return speaks; }
 
+  // Set by a test: the language the user reads (English unless set).
+  messages::Language speaks = messages::Language::en;
   // Set by a test: another run holds the folder for longer than any wait.
   bool folder_busy = false;
   // Set by a test: hold the folder with the system's own hold.

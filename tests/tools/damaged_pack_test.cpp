@@ -24,11 +24,12 @@ struct PackRun {
   std::string err;
 };
 
-// Runs the pack file `name` in `folder` as a user would, with nothing on standard input.
-PackRun run_pack(const TempFolder& folder, const std::string& name) {
+// Runs the pack file `name` in `folder` as a user would, with nothing on standard input, under
+// `env` (a command line of the env program, empty for the test's own environment).
+PackRun run_pack(const TempFolder& folder, const std::string& name, const std::string& env = "") {
   const std::filesystem::path pack = folder / name;
   std::filesystem::permissions(pack, std::filesystem::perms::owner_all);
-  const std::string command = "cd '" + folder.path().string() + "' && './" + name +
+  const std::string command = "cd '" + folder.path().string() + "' && " + env + " './" + name +
                               "' </dev/null >/dev/null 2>'" + (folder / "stderr").string() + "'";
   const int raw = std::system(command.c_str());
   PackRun run;
@@ -84,6 +85,36 @@ TEST(DamagedPack, SaysSoWritesNothingAndEndsWithItsOwnStatus) {
     EXPECT_EQ(run.status, kExitDamagedPayload);
     EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
+    EXPECT_EQ(file_names(folder.path()), std::vector<std::string>{"Danno_1"});
+  }
+}
+
+// The pack has no option: the environment says which language its lines are in.
+TEST(DamagedPack, SaysSoInTheUsersLanguage) {
+  std::string pack = good_pack();
+  pack[read_file(SCENARIO_LINUX_STUB).size() + kPayloadHeaderSize + 20] ^= 0x01;
+  const std::string italian =
+      "Impossibile eseguire questo pacchetto: lo scenario che contiene è danneggiato (la "
+      "somma di controllo non corrisponde); non è stato scritto nulla.\n";
+  const std::string english =
+      "This pack cannot run: the scenario it carries is damaged (its checksum does not match); "
+      "nothing was written.\n";
+  const struct {
+    const char* env;
+    const std::string& said;
+  } cases[] = {
+      {"env SCENARIO_LANG=it", italian},
+      {"env -u SCENARIO_LANG -u LC_ALL -u LC_MESSAGES LANG=it_IT.UTF-8", italian},
+      {"env -u SCENARIO_LANG LC_ALL=C LANG=it_IT.UTF-8", english},
+      {"env SCENARIO_LANG=en LANG=it_IT.UTF-8", english},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    TempFolder folder;
+    write_file(folder / "Danno_1", pack);
+    const PackRun run = run_pack(folder, "Danno_1", c.env);
+    EXPECT_EQ(run.status, kExitDamagedPayload);
+    EXPECT_EQ(run.err, c.said);
     EXPECT_EQ(file_names(folder.path()), std::vector<std::string>{"Danno_1"});
   }
 }

@@ -83,6 +83,23 @@ class PackCommand : public ::testing::Test {
  private:
 };
 
+TEST_F(PackCommand, SaysWhatItWroteInTheLanguageAsked) {
+  PackRequest italian = request();
+  italian.language = messages::Language::it;
+  const PackResult result = pack_scenario(italian);
+  ASSERT_EQ(result.status, kToolSuccess) << result.report;
+  ASSERT_EQ(result.written, out_ / "Prova Breve_7");
+  EXPECT_EQ(result.report,
+            "scritto il pacchetto '" + result.written->generic_string() + "' (" +
+                std::to_string((std::filesystem::file_size(*result.written) + 500) / 1000) +
+                " KB) per la linea Prova Breve, treno 7\n");
+  // The pack is the one an English command writes, byte for byte.
+  const std::string italian_pack = read_file(*result.written);
+  std::filesystem::remove(*result.written);
+  ASSERT_EQ(pack_scenario(request()).status, kToolSuccess);
+  EXPECT_EQ(read_file(*result.written), italian_pack);
+}
+
 TEST_F(PackCommand, WritesAnExecutableLinuxPackCarryingTheScenario) {
   const PackResult result = pack_scenario(request());
   ASSERT_EQ(result.status, kToolSuccess) << result.report;

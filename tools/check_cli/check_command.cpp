@@ -9,11 +9,19 @@
 #include "author/exit_status.h"
 #include "author_files.h"
 #include "check_cli/terminal.h"
+#include "messages/messages.h"
 #include "model/file_fault.h"
 
 namespace scenario::tool {
 
 namespace {
+
+// The line that ends a check which could not read or compile the files.
+std::string cannot_go_on(const FileFault& fault, messages::Language language) {
+  return messages::format(language, messages::MessageKey::tool_cannot_go_on,
+                          {{"reason", fault.describe()}}) +
+         "\n";
+}
 
 using author::ShownFiles;
 using check::Diagnostic;
@@ -41,13 +49,13 @@ int run_check(const CheckRequest& request, std::ostream& out, std::ostream& err)
   auto compile =
       read_compile_input(request.route, request.train, {request.line_name, request.train_number});
   if (!compile) {
-    err << "scenario: cannot go on: " << compile.fault().describe() << "\n";
+    err << cannot_go_on(compile.fault(), request.language);
     return author::kToolFileFault;
   }
   const author::CheckInput input = check_input(request, std::move(compile).value());
   const author::CheckResult outcome = author::check_scenario(input);
   if (outcome.fault) {
-    err << "scenario: cannot go on: " << outcome.fault->describe() << "\n";
+    err << cannot_go_on(*outcome.fault, request.language);
     return author::exit_status(outcome);
   }
   const ShownFiles files = outcome.shown(input);
@@ -60,7 +68,7 @@ int run_check(const CheckRequest& request, std::ostream& out, std::ostream& err)
       break;
     case CheckFormat::human:
       err << author::human_text(outcome.diagnostics, files, use_color(request.color, err));
-      err << author::summary_line(outcome.diagnostics) << "\n";
+      err << author::summary_line(outcome.diagnostics, request.language) << "\n";
       break;
   }
   return author::exit_status(outcome);

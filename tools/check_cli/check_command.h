@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "author_text/saved_characters.h"
+#include "messages/language.h"
 
 namespace scenario::tool {
 
@@ -25,6 +26,7 @@ struct CheckRequest {
   bool werror = false;
   std::vector<std::string> exclude;  // finding codes not to report, as "W06"
   author::EncodingChoice encoding = author::EncodingChoice::automatic;
+  messages::Language language = messages::Language::en;  // of the lines told on `err`
 };
 
 // The author library's check of the two files, then the report: human or gcc text on `err`,
