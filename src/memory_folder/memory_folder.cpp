@@ -46,7 +46,8 @@ std::optional<FileFault> MemoryFolder::refused(FolderStep step, std::string_view
 
 FileResult<> MemoryFolder::replace(std::string_view name, const Fill& fill) {
   if (auto fault = refused(FolderStep::replace, name)) return *fault;
-  const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferBytes);
+  // Not cleared: the writer writes every byte before it drains it.
+  const std::unique_ptr<char[]> buffer(new char[kBufferBytes]);
   StringDrain drain;
   ByteWriter out(std::span<char>(buffer.get(), kBufferBytes), drain);
   fill(out);
