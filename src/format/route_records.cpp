@@ -90,7 +90,7 @@ constexpr Field kDirectionBoardFields[] = {
 
 constexpr Record kRouteRecords[] = {
     {&kRouteLength, "lunghezza_percorso", "lunghezza percorso", Part::route_general,
-     "the length of the line; every feature record and the plan of the line need it", "", kLength,
+     "the length of the line; the features and the plan need it", "", kLength,
      "lunghezza percorso, 13800"},
     {&kProgressiveTre, "progressiva_tre", "progressiva chilometrica tre", Part::route_general,
      "the third kilometre-progressive entry", "", kProgressive,
@@ -108,7 +108,7 @@ constexpr Record kRouteRecords[] = {
     {&kBackgroundTre, "sfondo_tre", "sfondo tre", Part::route_general, "background selector three",
      "", kBackground, "sfondo tre, 0"},
     {&kCabSignalling, "ripetizione_segnali", "ripetizione segnali 9 codici", Part::route_general,
-     "the stretch of the line equipped with cab signalling",
+     "the stretch equipped with cab signalling",
      "the code system: a \"4\" anywhere in the keyword field gives 4 codes, else a \"9\" gives "
      "9 codes; a field with neither is error 5",
      kCabSignallingFields, "ripetizione segnali 9 codici, 0, 3000"},
@@ -120,7 +120,8 @@ constexpr Record kRouteRecords[] = {
      "\"s\" (either case) anywhere turns left, else right; the first of the digits 1 to 6 "
      "found gives the class, whose change of heading per metre is 1/10000, 1/5000, 1/2500, "
      "1/1000, 1/500 or 3/1000 (a radius of 10000, 5000, 2500, 1000, 500 or about 333 m); no "
-     "digit is error 103",
+     "digit is error 103. Curves are read only when the plan of the line is built, as a "
+     "pack always does",
      kCurveFields, "curvas3, 1300, 1000"},
     {&kMountain, "montagna", "montagna", Part::route_features, "a mountain along the line", "",
      kMountainFields, "montagna, 2600, 3000, 2"},

@@ -155,8 +155,8 @@ constexpr Record kTrainRecords[] = {
      "a code change of the cab signalling placed by hand", "", kCodeChangeFields,
      "abbattimento, 2050, 180"},
     {&kStation, "stazione", "stazione", Part::train_data,
-     "a station of the train's run, in the next free station slot of the scenario table", "",
-     kStationFields, "stazione, 1000, 12, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 40, ROCCALTA"},
+     "a station of the train's run, in the next free station slot", "", kStationFields,
+     "stazione, 1000, 12, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 40, ROCCALTA"},
 };
 
 }  // namespace
