@@ -58,9 +58,10 @@ constexpr Field kCurveFields[] = {
 constexpr Field kMountainFields[] = {
     {"inizio", i32, "m", "within the cells (else error 15)",
      "where the mountain starts: its cells take its type", "0"},
-    {"fine", i32, "m", "within the cells (else error 15)", "where the mountain ends", "0"},
+    {"fine", i32, "m", "the mountain's cells must lie within the cells (else error 15)",
+     "where the mountain ends", "0"},
     {"tipo", i32, "", "a type; above 10, the type plus 10 with markers",
-     "the mountain type of its cells; above 10, every fourth free cell also gets a mountain "
+     "the mountain type of its cells; above 10, every fourth empty cell also gets a mountain "
      "mark. A mountain beginning at most 150 m after the previous one ends gets type 3",
      "0"},
 };

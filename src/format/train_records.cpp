@@ -32,7 +32,7 @@ constexpr Field kSpeedLimitFields[] = {
      "where the stretch starts; it runs to the next \"velocita\" record, the last one to the "
      "end of the cells",
      "0"},
-    {"speed", i32, "km/h", "a multiple of 5 is kept exactly",
+    {"speed", i32, "km/h", "multiples of 5 from 0 to 1275 are kept exactly",
      "the speed limit of the stretch; each cell stores it divided by 5", "0"},
 };
 
@@ -102,11 +102,14 @@ constexpr Field kCodeChangeFields[] = {
 
 constexpr Field kStationFields[] = {
     {"position", i32, "m",
-     "a multiple of 50 (else error 8); within the cells with 800 m to "
-     "spare (else error 15)",
-     "the station's position in its slot of the scenario table", "0"},
+     "a multiple of 50 (else error 8); within the cells with 800 m to spare (else error 15)",
+     "the station's position in its slot of the scenario table; its zone must begin at least "
+     "350 m after the previous station's zone ends (else error 22)",
+     "0"},
     {"type", byte, "", "0 to 255",
-     "below 25: a stop cell at the zone's end; 5 and 6, and 7 and 8, have zones of their own", "0"},
+     "below 25: a stop cell at the zone's end, which must be cell 2 or later (else error 24); "
+     "5 and 6, and 7 and 8, have zones of their own",
+     "0"},
     {"length", i32, "m", "a multiple of 100 (else error 9)",
      "with the type, sets the zone around the position; not stored", "0"},
     {"param4", byte, "", "0 to 255", "stored as read", "0"},
