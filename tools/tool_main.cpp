@@ -5,6 +5,7 @@
 #include <string>
 
 #include "author/explain.h"
+#include "author/format_explanation.h"
 #include "check_cli/check_options.h"
 #include "check_cli/terminal.h"
 #include "compile_command.h"
@@ -286,6 +287,9 @@ int run_tool(int argc, const char* const* argv, std::ostream& out, std::ostream&
         return kToolSuccess;
       }
       err << "scenario: " << explained << " is no code of the system; see the README's tables\n";
+      if (const auto nearest = author::nearest_explained_word(explained)) {
+        err << "scenario: did you mean \"" << *nearest << "\"?\n";
+      }
       return kToolUsage;
     }
     if (report->parsed()) {

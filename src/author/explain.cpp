@@ -3,34 +3,14 @@
 #include <charconv>
 #include <cstdint>
 
+#include "author/format_explanation.h"
+#include "author/wrapped_text.h"
 #include "check/failure_explanations.h"
 #include "check/finding.h"
 
 namespace scenario::author {
 
 namespace {
-
-constexpr std::size_t kWidth = 78;
-
-// `text` broken into lines of at most kWidth characters at blanks, each line indented.
-std::string wrapped(std::string_view text, std::string_view indent) {
-  std::string result;
-  std::string line(indent);
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find(' ', at);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view word = text.substr(at, end - at);
-    if (line.size() > indent.size() && line.size() + 1 + word.size() > kWidth) {
-      result += line + "\n";
-      line = std::string(indent);
-    }
-    if (line.size() > indent.size()) line += ' ';
-    line += word;
-    at = end + 1;
-  }
-  return result + line + "\n";
-}
 
 std::string shown(const check::Explanation& e, const std::string& heading) {
   std::string text = heading + ": " + std::string(e.title) + "\n\n";
@@ -50,9 +30,8 @@ std::string shown(const check::Explanation& e, const std::string& heading) {
   return text + "\nFix:\n" + wrapped(e.fix, "  ");
 }
 
-}  // namespace
-
-std::optional<std::string> explain_text(std::string_view code) {
+// A failure code or a finding code, as explain_text() reads them.
+std::optional<std::string> code_text(std::string_view code) {
   if (const auto finding = check::finding_named(code)) {
     const check::Explanation& e = check::explanation(*finding);
     const std::string level = e.level == check::Level::note ? "note" : "warning";
@@ -65,6 +44,13 @@ std::optional<std::string> explain_text(std::string_view code) {
   const auto e = check::failure_explanation(static_cast<FailureCode>(number));
   if (!e) return std::nullopt;
   return shown(*e, "error " + std::to_string(number));
+}
+
+}  // namespace
+
+std::optional<std::string> explain_text(std::string_view word) {
+  if (auto text = code_text(word)) return text;
+  return format_explanation(word);
 }
 
 }  // namespace scenario::author

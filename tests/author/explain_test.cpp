@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "author/check.h"
+#include "author/format_explanation.h"
 #include "check/failure_explanations.h"
 #include "check/finding.h"
+#include "format/format_catalog.h"
 #include "model/error_meanings.h"
 #include "support/test_support.h"
 
@@ -58,6 +60,92 @@ TEST(Explain, ReadsCodesAsAuthorsWriteThem) {
     if (text) {
       EXPECT_EQ(text->rfind(*c.heading, 0), 0u) << *text;
     }
+  }
+}
+
+TEST(Explain, NamesRecordsAndSectionsAsAuthorsWriteThem) {
+  const struct {
+    const char* given;
+    std::optional<std::string> heading;
+  } cases[] = {
+      {"stazione", "stazione: a station of the train's run"},
+      {"STAZIONE", "stazione: "},
+      {"curvad4", "curva: a curve of the plan of the line\n"},
+      {"ripetizione segnali 4 codici", "ripetizione segnali 9 codici: "},
+      {"[segnali]", "[segnali]: a section head of the train file\n"},
+      {"segnali", "[segnali]: a section head of the train file\n"},
+      {"generale", "[generale]: a section head of the route and the train file\n"},
+      {"[pendenze]", "[pendenze]: a section head of the route file\n"},
+      {"sfondo", std::nullopt},
+      {"stazone", std::nullopt},
+      {"segnale stazione", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    const auto text = explain_text(c.given);
+    ASSERT_EQ(text.has_value(), c.heading.has_value());
+    if (text) {
+      EXPECT_EQ(text->rfind(*c.heading, 0), 0u) << *text;
+    }
+  }
+}
+
+// The lines of `text`, each checked to fit the width explain keeps to.
+void expect_narrow(const std::string& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    EXPECT_LE(end - start, 78u) << text.substr(start, end - start);
+    start = end + 1;
+  }
+}
+
+TEST(Explain, EveryRecordAndSectionIsExplained) {
+  for (const format::Record& record : format::records()) {
+    const std::string keyword(record.rule->record.name);
+    SCOPED_TRACE(keyword);
+    const auto text = explain_text(keyword);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->rfind(keyword + ": " + std::string(record.summary) + "\n", 0), 0u) << *text;
+    expect_narrow(*text);
+    // Every field in its place, in order, then the example as written.
+    std::size_t at = text->find("Fields after the keyword, in order:\n");
+    ASSERT_NE(at, std::string::npos) << *text;
+    for (std::size_t k = 0; k < record.fields.size(); ++k) {
+      const std::string head =
+          "\n  " + std::to_string(k + 1) + ". " + std::string(record.fields[k].name) + " (";
+      at = text->find(head, at);
+      ASSERT_NE(at, std::string::npos) << head << "\n" << *text;
+    }
+    EXPECT_NE(text->find("file:\n    " + std::string(record.example) + "\n", at), std::string::npos)
+        << *text;
+    const bool significant = record.rule->letter_case == LetterCase::significant;
+    EXPECT_EQ(text->find("letter case counts") != std::string::npos, significant) << *text;
+  }
+  for (const format::Section& section : format::sections()) {
+    SCOPED_TRACE(std::string(section.head));
+    for (const std::string_view word : {section.head, section.key}) {
+      const auto text = explain_text(word);
+      ASSERT_TRUE(text.has_value());
+      EXPECT_EQ(text->rfind(std::string(section.head) + ": a section head of ", 0), 0u) << *text;
+      EXPECT_NE(text->find(std::string(section.purpose.substr(0, 20))), std::string::npos);
+      expect_narrow(*text);
+    }
+  }
+}
+
+TEST(Explain, AWordOfNoRecordOrSectionGetsTheNearestOne) {
+  const struct {
+    const char* given;
+    std::optional<std::string> nearest;
+  } cases[] = {
+      {"stazone", "stazione"}, {"stazioen", "stazione"}, {"[segnal]", "[segnali]"},
+      {"[curv]", "[curve]"},   {"curvad7", "curvad1"},   {"ralentamento", "rallentamento"},
+      {"W99", std::nullopt},   {"zzzz", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    EXPECT_EQ(nearest_explained_word(c.given), c.nearest);
   }
 }
 

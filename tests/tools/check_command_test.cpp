@@ -128,10 +128,32 @@ TEST_F(CheckTool, CommandLineMistakesEndWith64) {
 }
 
 TEST_F(CheckTool, ExplainPrintsOnStandardOutput) {
-  const ToolRun result = run({"explain", "w6"});
-  EXPECT_EQ(result.status, kToolSuccess);
-  EXPECT_EQ(result.out.rfind("W06 (warning): ", 0), 0u) << result.out;
-  EXPECT_EQ(result.err, "");
+  const struct {
+    const char* word;
+    const char* heading;
+  } cases[] = {
+      {"w6", "W06 (warning): "},
+      {"stazione", "stazione: "},
+      {"[segnali]", "[segnali]: a section head of the train file\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    const ToolRun result = run({"explain", c.word});
+    EXPECT_EQ(result.status, kToolSuccess);
+    EXPECT_EQ(result.out.rfind(c.heading, 0), 0u) << result.out;
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST_F(CheckTool, ExplainOfAnUnknownWordSuggestsTheNearestKeyword) {
+  const ToolRun near = run({"explain", "stazone"});
+  EXPECT_EQ(near.status, kToolUsage);
+  EXPECT_EQ(near.out, "");
+  EXPECT_EQ(near.err,
+            "scenario: stazone is no code of the system; see the README's tables\n"
+            "scenario: did you mean \"stazione\"?\n");
+  const ToolRun far = run({"explain", "W99"});
+  EXPECT_EQ(far.err, "scenario: W99 is no code of the system; see the README's tables\n");
 }
 
 TEST_F(CheckTool, ExcludedCodesAreNotReportedAndColourIsAsAsked) {

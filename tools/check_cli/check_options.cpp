@@ -62,9 +62,11 @@ CLI::App* add_check_command(CLI::App& app, CheckRequest& request, const CLI::Val
 }
 
 CLI::App* add_explain_command(CLI::App& app, std::string& code) {
-  CLI::App* explain =
-      app.add_subcommand("explain", "Explain a failure code (such as 16) or a check code (W06)");
-  explain->add_option("CODE", code, "The code")->required();
+  CLI::App* explain = app.add_subcommand(
+      "explain",
+      "Explain a failure code (such as 16), a check code (W06), a record keyword (stazione) or a "
+      "section head ([segnali])");
+  explain->add_option("WORD", code, "The code, keyword or section head")->required();
   return explain;
 }
 
