@@ -17,7 +17,10 @@ using format::Part;
 using format::Record;
 using format::Section;
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  std::string q = "\"";
+  return q.append(text).append("\"");
+}
 
 std::string_view where(Part part) {
   switch (part) {
@@ -107,13 +110,14 @@ std::string section_text(const Section& section) {
     for (std::size_t k = 0; k < section.holds.size(); ++k) {
       holds += (k == 0 ? " " : ", ") + quoted(section.holds[k]);
     }
-    text += "\n" + wrapped(holds + ".", "  ");
+    text.append("\n").append(wrapped(holds + ".", "  "));
   }
   if (section.head != "[generale]") {
-    text += "\n" + wrapped(
-                       "The head itself matches no keyword and has no effect: a record is "
-                       "read wherever it stands in its part of the file.",
-                       "  ");
+    // Appended, not concatenated: GCC 12 warns falsely of an overlap at -O3 on the latter.
+    text.append("\n").append(wrapped(
+        "The head itself matches no keyword and has no effect: a record is read wherever it "
+        "stands in its part of the file.",
+        "  "));
   }
   return text;
 }
